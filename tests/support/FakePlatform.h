@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/ports/Clock.h"
+#include "engine/ports/Device.h"
+#include "engine/ports/Display.h"
+#include "engine/ports/InputEvents.h"
+#include "support/FakeFiles.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+/// Stands still until a test, or a sleep, moves it.
+struct FakeClock : IClock {
+    double real = 0;
+    std::chrono::system_clock::time_point utc = std::chrono::sys_days(std::chrono::June / 5 / 2021);
+    double slept = 0;
+
+    void Advance(double seconds) {
+        real += seconds;
+        utc += std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+    }
+
+    double realSeconds() const override { return real; }
+    std::chrono::system_clock::time_point utcNow() const override { return utc; }
+    std::chrono::seconds utcOffset() const override { return {}; }
+    void Sleep(double seconds) override {
+        slept += seconds;
+        Advance(seconds);
+    }
+};
+
+struct FakeDevice : IDevice {
+    DeviceFacts pretended{.model = "Test Phone",
+                          .locale = "en",
+                          .productName = "Tarquen",
+                          .version = "1.0",
+                          .bundleIdentifier = "com.example.tarquen"};
+    bool online = true;
+
+    const DeviceFacts& facts() const override { return pretended; }
+    bool networkReachable() const override { return online; }
+};
+
+struct FakeDisplay : IDisplay {
+    Vector2Int pixels{540, 960};
+    /// Absent: follows the shape of `pixels`.
+    std::optional<ScreenOrientation> pretendedOrientation;
+    /// Absent: the whole screen.
+    std::optional<Rect> pretendedSafeArea;
+    int vSync = 0;
+
+    Vector2Int size() const override { return pixels; }
+    ScreenOrientation orientation() const override {
+        const bool upright = pixels.x < pixels.y;
+        return pretendedOrientation.value_or(upright ? ScreenOrientation::Portrait
+                                                     : ScreenOrientation::LandscapeLeft);
+    }
+    Rect safeArea() const override { return pretendedSafeArea.value_or(Rect{{}, pixels}); }
+    Resolution resolution() const override { return {pixels.x, pixels.y, 60}; }
+    std::vector<Resolution> supportedResolutions() const override {
+        return {{540, 960, 60}, {1080, 1920, 60}};
+    }
+    void SetResolution(Resolution resolution, bool) override {
+        pixels = {resolution.width, resolution.height};
+    }
+    int vSyncCount() const override { return vSync; }
+    void SetVSyncCount(int count) override { vSync = count; }
+};
+
+struct FakeInput : IInput {
+    /// Delivered with the next frame.
+    std::vector<InputEvent> queued;
+    bool typing = false;
+
+    void Poll(std::vector<InputEvent>& events) override {
+        events.insert(events.end(), queued.begin(), queued.end());
+        queued.clear();
+    }
+    void SetTyping(bool value) override { typing = value; }
+};
+
+struct FakeClipboard : IClipboard {
+    std::optional<std::string> content;
+
+    std::optional<std::string> text() const override { return content; }
+    bool SetText(const std::string& text) override {
+        content = text;
+        return true;
+    }
+};
+
+struct FakeUrlOpener : IUrlOpener {
+    std::vector<std::string> opened;
+
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+/// A pretended device. It outlives the applications that run on it, as a real one does.
+struct FakePlatform {
+    FakeClock clock;
+    FakeDevice device;
+    FakeDisplay display;
+    FakeInput input;
+    FakeFiles files;
+    FakeClipboard clipboard;
+    FakeUrlOpener urlOpener;
+
+    Ports Connect() {
+        Ports ports;
+        ports.clock = &clock;
+        ports.device = &device;
+        ports.display = &display;
+        ports.input = &input;
+        ports.files = &files;
+        ports.clipboard = &clipboard;
+        ports.urlOpener = &urlOpener;
+        return ports;
+    }
+};
+
+} // namespace Testing
