@@ -4,7 +4,10 @@
 #include "engine/ports/Device.h"
 #include "engine/ports/Display.h"
 #include "engine/ports/InputEvents.h"
+#include "engine/ports/Renderer.h"
 #include "support/FakeFiles.h"
+
+#include <functional>
 
 namespace Testing {
 
@@ -80,6 +83,22 @@ struct FakeInput : IInput {
     void SetTyping(bool value) override { typing = value; }
 };
 
+struct FakeRenderer : IRenderer {
+    int frames = 0;
+    /// Of the last frame.
+    std::size_t drawCalls = 0;
+    /// Sees each frame's list while it is valid.
+    std::function<void(const DrawList&)> inspect;
+
+    void Present(const DrawList& list) override {
+        ++frames;
+        drawCalls = list.drawCalls();
+        if (inspect)
+            inspect(list);
+    }
+    std::string apiName() const override { return "Fake"; }
+};
+
 struct FakeClipboard : IClipboard {
     std::optional<std::string> content;
 
@@ -105,6 +124,7 @@ struct FakePlatform {
     FakeDevice device;
     FakeDisplay display;
     FakeInput input;
+    FakeRenderer renderer;
     FakeFiles files;
     FakeClipboard clipboard;
     FakeUrlOpener urlOpener;
@@ -115,6 +135,7 @@ struct FakePlatform {
         ports.device = &device;
         ports.display = &display;
         ports.input = &input;
+        ports.renderer = &renderer;
         ports.files = &files;
         ports.clipboard = &clipboard;
         ports.urlOpener = &urlOpener;
