@@ -3,7 +3,8 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri libfreetype-dev fonts-league-spartan
+    libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri
+    libfreetype-dev libharfbuzz-dev fonts-league-spartan
     libglm-dev libboost1.81-dev nlohmann-json3-dev libfmt-dev libutf8proc-dev
     libcurl4-openssl-dev ca-certificates libimgui-dev libstb-dev
 )

@@ -5,6 +5,7 @@
 #include "engine/ports/Display.h"
 #include "engine/ports/InputEvents.h"
 #include "engine/ports/Renderer.h"
+#include "support/FakeArtDecoder.h"
 #include "support/FakeFiles.h"
 
 #include <functional>
@@ -126,6 +127,7 @@ struct FakePlatform {
     FakeInput input;
     FakeRenderer renderer;
     FakeFiles files;
+    FakeArtDecoder artDecoder;
     FakeClipboard clipboard;
     FakeUrlOpener urlOpener;
 
@@ -137,6 +139,7 @@ struct FakePlatform {
         ports.input = &input;
         ports.renderer = &renderer;
         ports.files = &files;
+        ports.artDecoder = &artDecoder;
         ports.clipboard = &clipboard;
         ports.urlOpener = &urlOpener;
         return ports;
