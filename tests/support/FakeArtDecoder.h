@@ -10,7 +10,9 @@ struct FakeArtDecoder : Engine::IArtDecoder {
     int rasterised = 0;
 
     Engine::Texture RasteriseSvg(const std::string&, int) override { return Dot(); }
-    std::unique_ptr<Engine::IFontFace> OpenFont(std::string) override { return std::make_unique<Face>(*this); }
+    std::unique_ptr<Engine::IFontFace> OpenFont(std::string) override {
+        return std::make_unique<Face>(*this);
+    }
 
 private:
     struct Face : Engine::IFontFace {

@@ -1,0 +1,23 @@
+# The `assets` target: assets/ and the fonts, copied to the folder beside the programs.
+
+set(built_assets)
+
+function(tarquen_copy_asset source name)
+    set(copy ${PROJECT_BINARY_DIR}/assets/${name})
+    add_custom_command(OUTPUT ${copy} DEPENDS ${source} COMMENT "Copying asset ${name}"
+                       COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy})
+    set(built_assets ${built_assets} ${copy} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE own_assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*)
+foreach(name IN LISTS own_assets)
+    tarquen_copy_asset(${PROJECT_SOURCE_DIR}/assets/${name} ${name})
+endforeach()
+
+find_path(LEAGUE_SPARTAN_FOLDER LeagueSpartan-Bold.otf REQUIRED
+          PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/league-spartan league-spartan OTF)
+foreach(weight Medium Bold ExtraBold)
+    tarquen_copy_asset(${LEAGUE_SPARTAN_FOLDER}/LeagueSpartan-${weight}.otf fonts/LeagueSpartan-${weight}.otf)
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${built_assets})
