@@ -1,0 +1,92 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include <filesystem>
+
+namespace Engine {
+
+namespace {
+
+template <class T>
+using SdlOwned = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
+
+std::string PreferredLocale() {
+    const SdlOwned<SDL_Locale> locale(SDL_GetPreferredLocales());
+    if (!locale || !locale->language)
+        return {};
+    return locale->country ? fmt::format("{}_{}", locale->language, locale->country) : locale->language;
+}
+
+std::string Model() {
+    utsname system{};
+    uname(&system);
+    return fmt::format("{} {}", system.sysname, system.machine);
+}
+
+bool AnyInterfaceConnected() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return false;
+    bool connected = false;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        const bool running = (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+        connected = connected || (running && (family == AF_INET || family == AF_INET6));
+    }
+    freeifaddrs(interfaces);
+    return connected;
+}
+
+} // namespace
+
+DesktopDevice::DesktopDevice(const Product& product)
+    : _facts{.model = Model(),
+             .locale = PreferredLocale(),
+             .touchSupported = SDL_GetNumTouchDevices() > 0,
+             .productName = product.name,
+             .version = product.version,
+             .bundleIdentifier = product.bundleIdentifier} {}
+
+bool DesktopDevice::networkReachable() const {
+    // Callers wait for the network frame by frame, and asking the kernel is not free.
+    if (const std::uint64_t now = SDL_GetTicks64(); now >= _nextLookMilliseconds) {
+        _reachable = AnyInterfaceConnected();
+        _nextLookMilliseconds = now + 1000;
+    }
+    return _reachable;
+}
+
+std::optional<std::string> SdlClipboard::text() const {
+    const SdlOwned<char> content(SDL_GetClipboardText());
+    if (!content || *content == '\0')
+        return std::nullopt;
+    return content.get();
+}
+
+bool SdlClipboard::SetText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+bool SdlUrlOpener::Open(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::string FindDataFolder(const Product& product) {
+    const SdlOwned<char> folder(SDL_GetPrefPath(product.company.c_str(), product.name.c_str()));
+    if (!folder)
+        throw IoError("cannot make the data folder: {}", SDL_GetError());
+    return std::filesystem::path(folder.get()).parent_path();
+}
+
+std::string FindAssetsFolder() {
+    const SdlOwned<char> folder(SDL_GetBasePath());
+    if (!folder)
+        throw IoError("cannot find the program's folder: {}", SDL_GetError());
+    return std::string(folder.get()) + "assets";
+}
+
+} // namespace Engine
