@@ -17,6 +17,13 @@ Ports DesktopPlatform::Connect() {
     ports.files = &_files;
     ports.clipboard = &_clipboard;
     ports.urlOpener = &_urlOpener;
+    ports.mail = &_mail;
+    ports.adMediation = &_adMediation;
+    ports.analytics = &_analytics;
+    ports.socialEvents = &_socialEvents;
+    ports.notifications = &_notifications;
+    ports.shareSheet = &_shareSheet;
+    ports.vibrator = &_vibrator;
     return ports;
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/ArtDecoder.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/PosixFiles.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/mail/CurlMail.h"
 
 namespace Engine {
 
@@ -28,6 +30,13 @@ private:
     DesktopDevice _device;
     SdlClipboard _clipboard;
     SdlUrlOpener _urlOpener;
+    CurlMail _mail;
+    UnfilledMediation _adMediation;
+    LoggedAnalytics _analytics;
+    LoggedSocialEvents _socialEvents;
+    NoNotifications _notifications;
+    ClipboardShareSheet _shareSheet{_clipboard};
+    NoVibrator _vibrator;
 };
 
 } // namespace Engine

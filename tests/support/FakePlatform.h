@@ -7,6 +7,7 @@
 #include "engine/ports/Renderer.h"
 #include "support/FakeArtDecoder.h"
 #include "support/FakeFiles.h"
+#include "support/FakeServices.h"
 
 #include <functional>
 
@@ -130,6 +131,13 @@ struct FakePlatform {
     FakeArtDecoder artDecoder;
     FakeClipboard clipboard;
     FakeUrlOpener urlOpener;
+    FakeMail mail;
+    FakeAdMediation adMediation;
+    FakeAnalytics analytics;
+    FakeSocialEvents socialEvents;
+    FakeNotifications notifications;
+    FakeShareSheet shareSheet;
+    FakeVibrator vibrator;
 
     Ports Connect() {
         Ports ports;
@@ -142,6 +150,13 @@ struct FakePlatform {
         ports.artDecoder = &artDecoder;
         ports.clipboard = &clipboard;
         ports.urlOpener = &urlOpener;
+        ports.mail = &mail;
+        ports.adMediation = &adMediation;
+        ports.analytics = &analytics;
+        ports.socialEvents = &socialEvents;
+        ports.notifications = &notifications;
+        ports.shareSheet = &shareSheet;
+        ports.vibrator = &vibrator;
         return ports;
     }
 };
