@@ -24,6 +24,7 @@ protected:
     void MarkDestroyed() { *_lifeline = nullptr; }
 
 private:
+    friend class Lifecycle;
     friend class RefBase;
 
     std::shared_ptr<Object*> _lifeline = std::make_shared<Object*>(this);

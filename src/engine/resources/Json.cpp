@@ -1,0 +1,264 @@
+#include "engine/resources/Json.h"
+
+#include "engine/base/Errors.h"
+#include "engine/resources/Templates.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace Engine::Json {
+
+namespace {
+
+using Node = nlohmann::json;
+using Numbers = boost::mp11::mp_list<std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, char16_t, int,
+                                     unsigned, std::int64_t, std::uint64_t, float, double>;
+
+// Described types may contain lists of themselves, so the text alone could decide how deep we recurse.
+constexpr int MaxDepth = 64;
+
+template <class Action>
+void VisitNumber(const Value& value, Action action) {
+    boost::mp11::mp_for_each<Numbers>([&]<class Number>(Number) {
+        if (value.type() == TypeOf<Number>())
+            action(value.As<Number>());
+    });
+}
+
+bool Serialized(const Member& field) {
+    const TypeKind kind = field.type().kind;
+    return field.serialized() && kind != TypeKind::Opaque && kind != TypeKind::Pointer &&
+           kind != TypeKind::Decimal;
+}
+
+std::string Quoted(const std::string& text) {
+    return Node(text).dump(-1, ' ', false, Node::error_handler_t::replace);
+}
+
+template <class Number>
+std::string NumberText(Number number) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (std::isnan(number))
+            return Quoted("NaN");
+        if (std::isinf(number))
+            return Quoted(number > 0 ? "Infinity" : "-Infinity");
+    }
+    return fmt::to_string(+number);
+}
+
+std::string TemplateName(const Value& reference) {
+    Object* target = reference.type().operations.ref(reference.address()).target();
+    const auto* component = dynamic_cast<Component*>(target);
+    const SceneObject* object = component ? &component->object() : static_cast<SceneObject*>(target);
+    return object && object->isTemplate() ? object->name() : std::string();
+}
+
+class Reader {
+public:
+    void Read(const Node& node, const Value& target) {
+        if (_path.size() > MaxDepth)
+            Fail("nested less deeply");
+        switch (target.type().kind) {
+        case TypeKind::Primitive:
+            return ReadPrimitive(node, target);
+        case TypeKind::Text:
+            target.As<std::string>() = Text(node);
+            return;
+        case TypeKind::Enum:
+            return ReadEnum(node, target);
+        case TypeKind::Record:
+        case TypeKind::Class:
+            return ReadFields(node, target);
+        case TypeKind::List:
+        case TypeKind::Array:
+            return ReadElements(node, target);
+        case TypeKind::Optional:
+            target.Resize(node.is_null() ? 0 : 1);
+            return node.is_null() ? void() : Read(node, target.At(0));
+        case TypeKind::Reference:
+            return ReadTemplate(Text(node), target);
+        case TypeKind::Asset:
+            if (!target.type().operations.loadAsset(target.address(), Text(node)))
+                Fail("the name of an asset");
+            return;
+        default:
+            Fail("left out");
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view expected) const {
+        const std::string place = _path.empty() ? "the text" : fmt::to_string(fmt::join(_path, "."));
+        throw FormatError("{0} should be {1}", place, expected);
+    }
+
+    void ReadPart(std::string name, const Node& node, const Value& target) {
+        _path.push_back(std::move(name));
+        Read(node, target);
+        _path.pop_back();
+    }
+
+    std::string Text(const Node& node) const {
+        if (!node.is_string() && !node.is_null())
+            Fail("a text");
+        return node.is_null() ? std::string() : node.get<std::string>();
+    }
+
+    template <std::floating_point Number>
+    Number ToNumber(const Node& node) const {
+        using Limits = std::numeric_limits<Number>;
+        if (node == "NaN")
+            return Limits::quiet_NaN();
+        if (node == "Infinity" || node == "-Infinity")
+            return node == "Infinity" ? Limits::infinity() : -Limits::infinity();
+        if (!node.is_number() || std::isinf(static_cast<Number>(node.get<double>())))
+            Fail("a number in range");
+        return static_cast<Number>(node.get<double>());
+    }
+
+    template <std::integral Number>
+    Number ToNumber(const Node& node) const {
+        using Limits = std::numeric_limits<Number>;
+        if (node.is_number()) {
+            // Wide enough to hold every 64-bit integer exactly.
+            const auto number = node.get<long double>();
+            if (number == std::trunc(number) && number >= Limits::min() && number <= Limits::max())
+                return static_cast<Number>(number);
+        }
+        Fail("a whole number in range");
+    }
+
+    void ReadPrimitive(const Node& node, const Value& target) {
+        if (target.Is<bool>()) {
+            if (!node.is_boolean())
+                Fail("true or false");
+            target.As<bool>() = node.get<bool>();
+        }
+        VisitNumber(target, [&]<class Number>(Number& number) { number = ToNumber<Number>(node); });
+    }
+
+    void ReadEnum(const Node& node, const Value& target) {
+        const Type& type = target.type();
+        const Enumerator* enumerator =
+            node.is_string() ? type.FindEnumerator(Text(node)) : type.FindEnumerator(ToNumber<int>(node));
+        if (!enumerator)
+            Fail("a value of " + type.name);
+        target.SetEnumNumber(enumerator->value);
+    }
+
+    /// Reads into copies first, so that a failure leaves the target as it was.
+    void ReadFields(const Node& node, const Value& target) {
+        if (!node.is_object())
+            Fail("an object");
+        std::vector<std::pair<Value, Value>> changes;
+        for (const Member* field : target.type().fields()) {
+            const auto entry = node.find(field->name);
+            if (entry == node.end() || !Serialized(*field))
+                continue;
+            const Value place = field->Get(target);
+            changes.emplace_back(place, place.Clone());
+            ReadPart(field->name, *entry, changes.back().second);
+        }
+        for (const auto& [place, changed] : changes)
+            place.Assign(changed);
+    }
+
+    void ReadElements(const Node& node, const Value& target) {
+        if (!node.is_array())
+            Fail("an array");
+        if (target.type().kind == TypeKind::List) {
+            target.Resize(0);
+            target.Resize(node.size());
+        }
+        if (node.size() != target.size())
+            Fail(fmt::format("an array of {0}", target.size()));
+        for (std::size_t i = 0; i < node.size(); ++i)
+            ReadPart(std::to_string(i), node[i], target.At(i));
+    }
+
+    void ReadTemplate(const std::string& name, const Value& target) {
+        RefBase& reference = target.type().operations.ref(target.address());
+        reference = {};
+        if (name.empty())
+            return;
+        if (SceneObject* root = Templates::Load(name))
+            reference = RefBase(FindTarget(*root, target.type().pointerId));
+        if (!reference)
+            Fail("the name of a template of the right kind, not " + name);
+    }
+
+    static Object* FindTarget(SceneObject& root, const std::string& pointerId) {
+        if (pointerId == typeid(SceneObject*).name())
+            return &root;
+        for (Component* component : root.components()) {
+            for (const Type* type = &component->type(); type; type = type->base()) {
+                if (type->pointerId == pointerId)
+                    return component;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::string> _path;
+};
+
+} // namespace
+
+std::string Write(const Value& value) {
+    std::vector<std::string> parts;
+    switch (value.type().kind) {
+    case TypeKind::Primitive:
+        if (value.Is<bool>())
+            return value.As<bool>() ? "true" : "false";
+        VisitNumber(value, [&](auto number) { parts.push_back(NumberText(number)); });
+        return parts.empty() ? "null" : parts.front();
+    case TypeKind::Text:
+        return Quoted(value.As<std::string>());
+    case TypeKind::Enum:
+        return std::to_string(value.enumNumber());
+    case TypeKind::Record:
+    case TypeKind::Class:
+        for (const Member* field : value.type().fields()) {
+            if (Serialized(*field))
+                parts.push_back(Quoted(field->name) + ":" + Write(field->Get(value)));
+        }
+        return fmt::format("{{{0}}}", fmt::join(parts, ","));
+    case TypeKind::List:
+    case TypeKind::Array:
+        for (std::size_t i = 0; i < value.size(); ++i)
+            parts.push_back(Write(value.At(i)));
+        return fmt::format("[{0}]", fmt::join(parts, ","));
+    case TypeKind::Optional:
+        return value.size() == 0 ? "null" : Write(value.At(0));
+    case TypeKind::Reference:
+        return Quoted(TemplateName(value));
+    case TypeKind::Asset:
+        return Quoted(value.type().operations.assetName(value.address()));
+    default:
+        return "null";
+    }
+}
+
+void Overwrite(std::string_view text, const Value& target) {
+    const Node root = Node::parse(text, nullptr, false);
+    // The parser's own message quotes the text, which may hold a password.
+    if (root.is_discarded())
+        throw FormatError("the text is not valid JSON");
+    Reader().Read(root, target);
+}
+
+std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text) {
+    const Node root = Node::parse(text, nullptr, false);
+    if (!root.is_object())
+        return std::nullopt;
+    std::map<std::string, std::string> members;
+    for (const auto& [key, node] : root.items()) {
+        if (node.is_primitive() && !node.is_null())
+            members[key] = node.is_string() ? node.get<std::string>() : node.dump();
+    }
+    return members;
+}
+
+} // namespace Engine::Json

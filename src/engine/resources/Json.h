@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/reflection/TypeOf.h"
+
+#include <map>
+
+/// JSON for any described type. Fields are keys; an enumeration is written as its number and read from a
+/// number or a name; assets and templates go by their resource names.
+namespace Engine::Json {
+
+/// One line, with the fields in the order of their description.
+std::string Write(const Value& value);
+
+/// Gives the fields that the text names their values and leaves the others alone. A text that is
+/// malformed or does not fit the type is a FormatError that names the field, and then nothing changes.
+void Overwrite(std::string_view text, const Value& target);
+
+/// The members of a JSON object as texts, without those that are null; nothing for any other text.
+std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text);
+
+} // namespace Engine::Json

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/reflection/Type.h"
+
+#include <boost/describe.hpp>
+
+#include <bitset>
+
+namespace Engine {
+
+class SceneObject;
+
+/// A piece of behaviour or data on a scene object. The fields in a component's BOOST_DESCRIBE_CLASS line
+/// are its authored state: a copy of the object takes those, and starts with fresh values for all others.
+class Component : public Object {
+public:
+    /// Throws NullError once the component is destroyed.
+    SceneObject& object() const;
+    const Type& type() const { return *_type; }
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+
+    /// Between OnEnable and OnDisable.
+    bool activeAndEnabled() const { return _running; }
+
+    /// Components of a lower order wake, start and update first. It is one number per class.
+    virtual int executionOrder() const { return 0; }
+
+    /// Removes the component at the end of the frame.
+    void Destroy();
+    void DestroyImmediate();
+
+protected:
+    Component() = default;
+
+    /// Once, when the object is first active in the hierarchy, also if the component is disabled.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, before the first per-frame hook.
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    /// Only if Awake has run.
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // For components that cache something about their place. They reach running components only, and
+    // must do no more than take note.
+
+    /// The world placement has changed for the first time since it was last read.
+    virtual void OnMoved() {}
+    /// This object or one above it has a new parent.
+    virtual void OnParentChanged() {}
+    /// A child was added, removed or reordered.
+    virtual void OnChildrenChanged() {}
+
+private:
+    friend class Lifecycle;
+    friend class SceneObject;
+
+    enum FrameHook { FixedUpdateHook, UpdateHook, LateUpdateHook, FrameHookCount };
+
+    // A class that does not override one of these drops out of that round the first time it is visited.
+    // They are private so that an override cannot drop out by calling its base.
+    virtual void FixedUpdate() { _unusedHooks.set(FixedUpdateHook); }
+    virtual void Update() { _unusedHooks.set(UpdateHook); }
+    virtual void LateUpdate() { _unusedHooks.set(LateUpdateHook); }
+
+    SceneObject* _object = nullptr;
+    const Type* _type = nullptr;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _running = false;
+    bool _started = false;
+    bool _dying = false;
+    std::bitset<FrameHookCount> _unusedHooks;
+    std::bitset<FrameHookCount> _listedHooks;
+
+    BOOST_DESCRIBE_CLASS(Component, (), (), (), ())
+};
+
+} // namespace Engine

@@ -1,0 +1,102 @@
+#include "engine/resources/Json.h"
+
+#include "engine/resources/Preferences.h"
+#include "engine/resources/Templates.h"
+#include "support/Driver.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Mood { Calm, Angry = 5 };
+BOOST_DESCRIBE_ENUM(Mood, Calm, Angry)
+
+struct Badge : Asset {};
+
+class Marker : public Component {
+    BOOST_DESCRIBE_CLASS(Marker, (Component), (), (), ())
+};
+
+struct Pet {
+    std::string name = "Rex";
+    Mood mood = Mood::Calm;
+    float weight = 0.1f;
+    std::optional<std::uint8_t> age;
+    std::vector<Pet> young;
+    Ref<Component> kennel;
+    std::shared_ptr<Badge> badge;
+
+    BOOST_DESCRIBE_CLASS(Pet, (), (name, mood, weight, age, young, kennel, badge), (), ())
+};
+
+class JsonText : public SceneTest {
+protected:
+    JsonText() {
+        Templates::Register("Kennel", [](SceneObject& root) { root.AddComponent<Marker>(); });
+        Resources::Register<Badge>("Gold", [] { return std::make_shared<Badge>(); });
+    }
+};
+
+TEST_F(JsonText, OverwritesOnlyWhatItNamesAndWritesItBack) {
+    Pet pet;
+    Json::Overwrite(R"({"mood": "Angry", "young": [{"name": "Bö\n", "age": 2, "weight": "-Infinity"}],
+                        "kennel": "Kennel", "badge": "Gold", "unknown": 1})",
+                    Value::Of(pet));
+
+    const std::string written = Json::Write(Value::Of(pet));
+    EXPECT_EQ(written, R"({"name":"Rex","mood":5,"weight":0.1,"age":null,"young":[{"name":"Bö\n","mood":0,)"
+                       R"("weight":"-Infinity","age":2,"young":[],"kennel":"","badge":""}],)"
+                       R"("kennel":"Kennel","badge":"Gold"})");
+    Pet again;
+    Json::Overwrite(written, Value::Of(again));
+    EXPECT_EQ(Json::Write(Value::Of(again)), written);
+}
+
+TEST_F(JsonText, ABadTextNamesTheFieldAndChangesNothing) {
+    std::string bottomless = "{}";
+    for (int i = 0; i < 100; ++i)
+        bottomless = R"({"young":[)" + bottomless + "]}";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name": "Max")", "not valid JSON"},
+        {R"([])", "should be an object"},
+        {R"({"name": "Max", "mood": 3})", "mood should be a value of Mood"},
+        {R"({"name": "Max", "weight": 1e300})", "weight should be a number"},
+        {R"({"name": "Max", "young": [{}, {"age": 256}]})", "young.1.age should be a whole number"},
+        {R"({"name": "Max", "kennel": "Gold"})", "kennel should be the name of a template"},
+        {bottomless, "nested less deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        Pet pet;
+        EXPECT_THAT([&] { Json::Overwrite(text, Value::Of(pet)); },
+                    testing::ThrowsMessage<FormatError>(HasSubstr(message)));
+        EXPECT_EQ(pet.name, "Rex");
+    }
+}
+
+using StoredPreferences = SceneTest;
+
+TEST_F(StoredPreferences, SurviveAKillAndAFailedWrite) {
+    Preferences::SetInt("lives", 3);
+    Preferences::SetString("name", "Bö");
+    Step();
+
+    platform.files.failingOperation = platform.files.operations;
+    Preferences::SetInt("lives", 4);
+    Step(5);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("could not be written")));
+    Kill();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("lives"), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "Bö");
+    EXPECT_EQ(Preferences::GetFloat("name", 1.5f), 1.5f);
+}
+
+TEST_F(StoredPreferences, ADamagedFileGivesTheDefaults) {
+    platform.files.contents["/data/Preferences.json"] = R"([{"key":"lives","integer":3},{"key":7}])";
+    EXPECT_EQ(Preferences::GetInt("lives", 9), 9);
+    EXPECT_THAT(messages, testing::ElementsAre(HasSubstr("Preferences.json")));
+}
+
+} // namespace
+} // namespace Testing
