@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/CameraPass.h"
+
+namespace Engine {
+
+/// The air and the light of the world, as seen by every camera that shows the sky.
+struct RenderSettings {
+    bool fog = false;
+    Color fogColor;
+    float fogStartDistance = 0;
+    float fogEndDistance = 100;
+    std::shared_ptr<Material> skybox;
+    Vector3 towardsLight{-0.36f, 0.8f, -0.48f};
+    Curvature curvature;
+};
+
+RenderSettings& renderSettings();
+
+} // namespace Engine
