@@ -45,6 +45,24 @@ public:
     void Send(InputEvent event);
     void PressKey(Key key);
 
+    // These find the first active object of a name. "Window/Close" is a Close anywhere under a Window.
+    // What cannot be found or reached throws, and so fails the test.
+
+    static bool IsShown(std::string_view path);
+    static SceneObject& Shown(std::string_view path);
+    /// The first text on or under the object.
+    static std::string TextOf(std::string_view path);
+    /// In screen pixels.
+    static Vector2 CenterOf(std::string_view path);
+
+    /// Presses and releases the mouse on the object's centre, over two frames. Nothing may cover it.
+    void Tap(std::string_view path);
+    void TapAt(Vector2 point);
+    /// Rests before letting go, so that nothing glides on.
+    void Drag(Vector2 from, Vector2 to);
+    /// Replaces the text of an input field through the keyboard.
+    void TypeInto(std::string_view path, const std::string& text);
+
     bool running() const { return _application && !_application->finished(); }
 
     /// Ends the run as closing the window does.

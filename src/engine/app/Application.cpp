@@ -11,6 +11,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScreenLayer.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Engine {
 
@@ -116,6 +117,7 @@ void Application::SetPaused(bool paused) {
 void Application::RunFrame() {
     Lifecycle& lifecycle = Lifecycle::current();
     Time::BeginFrame();
+    EventSystem::DispatchInput();
     lifecycle.RunStarts();
     while (Time::TakeFixedStep())
         lifecycle.RunFixedUpdates();

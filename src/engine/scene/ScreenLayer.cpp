@@ -21,12 +21,16 @@ void ScreenLayer::OnDisable() {
     std::erase(*layers, this);
 }
 
-void ScreenLayer::DrawAll() {
+std::span<ScreenLayer* const> ScreenLayer::inDrawOrder() {
     if (!std::ranges::is_sorted(*layers, {}, &ScreenLayer::depth))
         std::ranges::stable_sort(*layers, {}, &ScreenLayer::depth);
+    return *layers;
+}
+
+void ScreenLayer::DrawAll() {
     drawList->Clear();
     // By index, as drawing notifies components that may switch layers on or off.
-    for (std::size_t i = 0; i < layers->size(); ++i)
+    for (std::size_t i = 0; i < inDrawOrder().size(); ++i)
         Guarded([&] { (*layers)[i]->Draw(drawList); });
     ports().renderer->Present(drawList);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <span>
+
 namespace Engine {
 
 class DrawList;
@@ -11,6 +13,9 @@ class ScreenLayer : public Component {
 public:
     /// Layers of a greater depth are drawn later, over the others.
     int depth = 0;
+
+    /// The enabled layers, back to front.
+    static std::span<ScreenLayer* const> inDrawOrder();
 
     /// For the Application: has every enabled layer draw, and presents the frame.
     static void DrawAll();

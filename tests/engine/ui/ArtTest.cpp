@@ -60,7 +60,7 @@ TEST_F(Art, FullAtlasMovesToALargerPageAndDrawsItsPicturesAgain) {
         }
     } decoder;
     ports().artDecoder = &decoder;
-    const auto sprite = std::make_shared<const Sprite>("box", R"(<svg width="1" height="1"/>)");
+    const auto sprite = std::make_shared<const Sprite>(R"(<svg width="1" height="1"/>)");
     Atlas atlas;
     const auto firstPage = atlas.page();
 

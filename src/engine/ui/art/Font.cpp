@@ -1,14 +1,14 @@
 #include "engine/ui/art/Font.h"
 
+#include "engine/base/Static.h"
 #include "engine/ui/art/ArtFiles.h"
 
 namespace Engine {
 
-Font::Font(std::string name, std::string bytes)
-    : _name(std::move(name)), _face(ports().artDecoder->OpenFont(std::move(bytes))) {}
+Font::Font(std::string bytes) : _face(ports().artDecoder->OpenFont(std::move(bytes))) {}
 
-FontPtr Font::Load(const std::string& name) {
-    return LoadArtFile<Font>("fonts/" + name + ".otf", name);
+std::shared_ptr<Font> Font::FromFile(const std::string& name) {
+    return LoadArtFile<Font>("fonts/" + name + ".otf");
 }
 
 FontPtr Font::Default() {

@@ -1,24 +1,25 @@
 #pragma once
 
 #include "engine/ports/ArtDecoder.h"
+#include "engine/resources/Resources.h"
 
 #include <unordered_map>
 
 namespace Engine {
 
 /// A typeface. Lengths are fractions of the font size.
-class Font {
+class Font : public Asset {
 public:
     /// Bytes that are no font are a FormatError.
-    Font(std::string name, std::string bytes);
+    explicit Font(std::string bytes);
 
     /// "fonts/<name>.otf" of the assets, read once. A missing or malformed file is logged and gives none.
-    static std::shared_ptr<const Font> Load(const std::string& name);
+    static std::shared_ptr<const Font> Load(const std::string& name) { return Resources::Load<Font>(name); }
+    static std::shared_ptr<Font> FromFile(const std::string& name);
 
     /// The font of every text that names no other.
     static std::shared_ptr<const Font> Default();
 
-    const std::string& name() const { return _name; }
     float capHeight() const { return _face->capHeight(); }
 
     /// How far the pen moves past `character` when `next` follows it (0 for none).
@@ -29,7 +30,6 @@ public:
     }
 
 private:
-    std::string _name;
     std::unique_ptr<IFontFace> _face;
     mutable std::unordered_map<std::uint64_t, float> _advances;
 };

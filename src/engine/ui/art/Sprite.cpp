@@ -21,23 +21,22 @@ float RootAttribute(std::string_view svg, std::string_view name) {
 
 } // namespace
 
-Sprite::Sprite(std::string name, std::string svg)
-    : _name(std::move(name)), _svg(std::move(svg)),
-      _size(RootAttribute(_svg, "width"), RootAttribute(_svg, "height")),
+Sprite::Sprite(std::string svg)
+    : _svg(std::move(svg)), _size(RootAttribute(_svg, "width"), RootAttribute(_svg, "height")),
       _border(RootAttribute(_svg, "data-border")) {
     if (_size.x <= 0 || _size.y <= 0)
         throw FormatError("not an SVG drawing with a width and a height");
 }
 
-SpritePtr Sprite::Load(const std::string& name) {
-    return LoadArtFile<Sprite>("sprites/" + name + ".svg", name);
+std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name) {
+    return LoadArtFile<Sprite>("sprites/" + name + ".svg");
 }
 
 Texture Sprite::Rasterise(int width) const {
     try {
         return ports().artDecoder->RasteriseSvg(_svg, width);
     } catch (const FormatError& error) {
-        Log::Error("Sprite {} cannot be drawn: {}", _name, error.what());
+        Log::Error("Sprite {} cannot be drawn: {}", name, error.what());
         return {};
     }
 }

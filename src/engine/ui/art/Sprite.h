@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 
 #include <memory>
 #include <string>
@@ -9,15 +10,17 @@ namespace Engine {
 
 /// A picture kept as an SVG drawing, so that it is sharp at any size. The root element gives its `width`
 /// and `height` in canvas units and, for a frame whose corners must not stretch, a `data-border`.
-class Sprite {
+class Sprite : public Asset {
 public:
     /// A drawing without a size is a FormatError.
-    Sprite(std::string name, std::string svg);
+    explicit Sprite(std::string svg);
 
     /// "sprites/<name>.svg" of the assets, read once. A missing or malformed file is logged and gives none.
-    static std::shared_ptr<const Sprite> Load(const std::string& name);
+    static std::shared_ptr<const Sprite> Load(const std::string& name) {
+        return Resources::Load<Sprite>(name);
+    }
+    static std::shared_ptr<Sprite> FromFile(const std::string& name);
 
-    const std::string& name() const { return _name; }
     Vector2 size() const { return _size; }
 
     /// The width of the nine-slice frame; 0 for a picture that stretches as a whole.
@@ -27,7 +30,6 @@ public:
     Texture Rasterise(int width) const;
 
 private:
-    std::string _name;
     std::string _svg;
     Vector2 _size;
     float _border = 0;

@@ -18,6 +18,8 @@ void TextLines::Break(const Font& font, std::string_view text, float maxWidth) {
     _splitsWord = false;
     for (std::size_t first = 0; first <= _characters.size();)
         first = AddLine(first, maxWidth + Tolerance);
+    for (Line& line : _lines)
+        line.byte = line.first < _characters.size() ? _characters[line.first].byte : text.size();
 }
 
 float TextLines::width() const {

@@ -23,6 +23,8 @@ public:
         std::size_t count;
         /// Without the spaces at which it was wrapped.
         float width;
+        /// Where it begins in the UTF-8 text.
+        std::size_t byte = 0;
     };
 
     /// Breaks at every "\n" and wherever a line would grow wider than `maxWidth`: after a space when the
