@@ -55,7 +55,8 @@ TEST_F(Tasks, EachWaitKeepsToItsClock) {
 }
 
 Task<int> Fail(Task<int> first) {
-    throw RangeError("got {0}", co_await first);
+    const int result = co_await first;
+    throw RangeError("got {0}", result);
 }
 
 Task<bool> Catch(Task<int> failing) {
