@@ -1,4 +1,4 @@
-# The `assets` target: assets/ and the fonts, copied to the folder beside the programs.
+# The `assets` target: assets/, the fonts and the build information, in the folder beside the programs.
 
 set(built_assets)
 
@@ -20,4 +20,10 @@ foreach(weight Medium Bold ExtraBold)
     tarquen_copy_asset(${LEAGUE_SPARTAN_FOLDER}/LeagueSpartan-${weight}.otf fonts/LeagueSpartan-${weight}.otf)
 endforeach()
 
-add_custom_target(assets ALL DEPENDS ${built_assets})
+set(TARQUEN_BUILD_NUMBER 0 CACHE STRING "The build number that the build string shows")
+option(TARQUEN_READY_TO_RELEASE "Mark the build as having passed the release check" OFF)
+
+add_custom_target(assets ALL DEPENDS ${built_assets} COMMENT "Writing the build information"
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DNUMBER=${TARQUEN_BUILD_NUMBER}
+            -DREADY=${TARQUEN_READY_TO_RELEASE} -DOUTPUT=${PROJECT_BINARY_DIR}/assets/settings/BuildInfo.json
+            -P ${PROJECT_SOURCE_DIR}/cmake/WriteBuildInfo.cmake)

@@ -27,7 +27,7 @@ const std::shared_ptr<Material>& MaterialOf(const SpritePtr& sprite) {
     if (!material) {
         const int width = static_cast<int>(std::ceil(sprite->size().x));
         material = std::make_shared<Material>(
-            Material{.name = sprite->name(),
+            Material{.name = sprite->name,
                      .lit = false,
                      .transparent = true,
                      .mainTexture = std::make_shared<Texture>(sprite->Rasterise(width))});

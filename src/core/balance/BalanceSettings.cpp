@@ -1,0 +1,41 @@
+#include "core/balance/BalanceSettings.h"
+
+#include "core/balance/ConfigExportImport.h"
+#include "core/build/BuildMode.h"
+#include "engine/base/Log.h"
+
+namespace VantorelTools {
+
+namespace {
+Static<std::vector<Ref<BalanceSettingsBase>>> registered;
+}
+
+std::vector<Ref<BalanceSettingsBase>>& BalanceSettingsBase::instances() {
+    return registered;
+}
+
+void BalanceSettingsBase::Awake() {
+    registered->emplace_back(this);
+    Validate();
+}
+
+void BalanceSettingsBase::OnDestroy() {
+    std::erase(*registered, this);
+}
+
+void BalanceSettingsBase::ImportWhenAllRegistered(std::string& loadedText) {
+    if (BuildMode::release())
+        return;
+    if (loadedText.empty())
+        loadedText = ConfigExportImport::TryReadFile().value_or("");
+    if (ConfigExportImport::GetConfigsCount(loadedText) ==
+        std::ssize(ConfigExportImport::GetBalanceSettings()))
+        ConfigExportImport::Import(loadedText);
+}
+
+void BalanceSettingsBase::ReportBadValue(std::string_view name, std::string_view value,
+                                         std::string_view replacement) const {
+    Log::Error("{0}.{1} cannot be {2}; {3} is used instead", type().name, name, value, replacement);
+}
+
+} // namespace VantorelTools

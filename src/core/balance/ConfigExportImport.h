@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/balance/BalanceSettings.h"
+#include "engine/base/Signal.h"
+
+namespace VantorelTools {
+
+/// The balance text: every balance configuration as its class name, a colon, a line of JSON and an empty
+/// line. It travels through a file in the data folder or through the clipboard. Failures are logged.
+class ConfigExportImport : public Component {
+public:
+    /// Switches for authoring tools; a running game ignores them.
+    bool save = false;
+    bool load = false;
+    bool copy = false;
+    bool paste = false;
+    bool clear = false;
+
+    static std::string path();
+    static bool saveExists();
+
+    /// The configurations that the text holds, in its order.
+    static std::vector<Ref<BalanceSettingsBase>> GetBalanceSettings();
+
+    static std::string Export();
+    /// -1 for an empty text.
+    static int GetConfigsCount(std::string_view text);
+    /// Blocks are matched to configurations by position, not by name.
+    static void Import(std::string_view text);
+    /// Raised after each configuration that an import has changed.
+    static Event<>& onImported();
+
+    static std::optional<std::string> TryReadFile();
+    static void Save();
+    static void Load();
+    static void Copy();
+    static void Paste();
+    static void ClearSave();
+
+    void OnSavePressed() { Save(); }
+    void OnLoadPressed() { Load(); }
+    void OnCopyPressed() { Copy(); }
+    void OnClearSavePressed() { ClearSave(); }
+    void OnApplyFromClipboardPressed() { Paste(); }
+
+    BOOST_DESCRIBE_CLASS(ConfigExportImport, (Component), (save, load, copy, paste, clear), (), ())
+};
+
+} // namespace VantorelTools
