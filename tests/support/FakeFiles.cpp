@@ -29,6 +29,15 @@ std::optional<std::string> FakeFiles::Read(const std::string& path) {
     return Find(path);
 }
 
+std::vector<std::string> FakeFiles::List(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& [path, content] : contents) {
+        if (path.starts_with(folder + "/"))
+            paths.push_back(path);
+    }
+    return paths;
+}
+
 void FakeFiles::Write(const std::string& path, std::string_view bytes) {
     contents[path] = bytes.substr(0, bytes.size() / 2);
     CountOperation(path);

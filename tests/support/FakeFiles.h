@@ -28,6 +28,7 @@ public:
     std::string assetsFolder() const override { return "/assets"; }
     bool Exists(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
+    std::vector<std::string> List(const std::string& folder) override;
     void Write(const std::string& path, std::string_view bytes) override;
     void Sync(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;

@@ -23,6 +23,7 @@ public:
 
     /// Empty before the first.
     std::string_view currentState() const;
+    float normalizedTime() const { return _playback.normalizedTime(); }
 
 protected:
     void OnEnable() override;

@@ -18,7 +18,7 @@ SceneObject* FindUnder(const SceneObject& parent, const std::string& name) {
 
 void ClipPlayback::Start(ClipPtr clip, SceneObject& root, float time, float fadeSeconds) {
     _clip = std::move(clip);
-    _time = time;
+    _time = _played = time;
     _fadeSeconds = _fadeLeft = fadeSeconds;
     _bindings.clear();
     if (!_clip)
@@ -36,6 +36,7 @@ void ClipPlayback::Advance(float seconds) {
     if (!_clip)
         return;
     _time += seconds;
+    _played += seconds;
     if (_clip->looped && _clip->length > 0)
         _time = Math::Repeat(_time, _clip->length);
     _fadeLeft = std::max(_fadeLeft - seconds, 0.0f);

@@ -19,6 +19,8 @@ public:
     const ClipPtr& clip() const { return _clip; }
     /// False also once a clip that does not loop has reached its end.
     bool playing() const { return _clip && (_clip->looped || _time < _clip->length); }
+    /// How many lengths of the clip have been played; it keeps growing while the clip loops. 1 when stopped.
+    float normalizedTime() const { return _clip && _clip->length > 0 ? _played / _clip->length : 1; }
 
 private:
     struct Binding {
@@ -31,6 +33,7 @@ private:
     ClipPtr _clip;
     std::vector<Binding> _bindings;
     float _time = 0;
+    float _played = 0;
     float _fadeSeconds = 0;
     float _fadeLeft = 0;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -23,6 +24,10 @@ public:
 
     /// Nothing when there is no such file; an error when there is one that cannot be read.
     virtual std::optional<std::string> Read(const std::string& path) = 0;
+
+    /// The paths of the files under a folder, at any depth and in any order; none when there is no such
+    /// folder.
+    virtual std::vector<std::string> List(const std::string& folder) = 0;
 
     /// Creates or overwrites. The content may be partial after a failure or a power cut; see WriteSafely.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace Engine {
 
@@ -50,6 +51,21 @@ std::optional<std::string> PosixFiles::Read(const std::string& path) {
             Fail("read", path);
     }
     return bytes;
+}
+
+std::vector<std::string> PosixFiles::List(const std::string& folder) {
+    std::vector<std::string> paths;
+    if (!Exists(folder))
+        return paths;
+    try {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                paths.push_back(entry.path());
+        }
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw IoError("cannot list {}: {}", folder, error.code().message());
+    }
+    return paths;
 }
 
 void PosixFiles::Write(const std::string& path, std::string_view bytes) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ports/Device.h"
+#include "utils/Framework.h"
+
+namespace VantorelTools {
+
+enum class TargetPlatform { IOS, Android };
+BOOST_DESCRIBE_ENUM(TargetPlatform, IOS, Android)
+
+namespace TargetPlatformUtils {
+
+/// Everything that is not Android counts as iOS, a desktop too.
+inline TargetPlatform current() {
+    const bool android = ports().device->facts().platform == RuntimePlatform::Android;
+    return android ? TargetPlatform::Android : TargetPlatform::IOS;
+}
+
+inline RuntimePlatform ToRuntimePlatform(TargetPlatform type) {
+    return type == TargetPlatform::Android ? RuntimePlatform::Android : RuntimePlatform::IPhone;
+}
+
+} // namespace TargetPlatformUtils
+} // namespace VantorelTools
