@@ -1,0 +1,136 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiMesh.h"
+#include "platform/desktop/PosixFiles.h"
+#include "platform/desktop/SdlInput.h"
+#include "platform/gl/GlRenderer.h"
+#include "support/Driver.h"
+
+#include <SDL.h>
+#include <sanitizer/lsan_interface.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Desktop : public SceneTest {
+protected:
+    static SdlWindow OpenWindow() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        return {"Test", {200, 200}};
+    }
+
+    static std::array<std::uint8_t, 4> PixelAt(int x, int y) {
+        std::array<std::uint8_t, 4> pixel{};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel;
+    }
+
+    static auto Shows(int red, int green, int blue) {
+        const auto about = [](int value) {
+            return testing::AllOf(testing::Ge(value - 3), testing::Le(value + 3));
+        };
+        return ElementsAre(about(red), about(green), about(blue), testing::_);
+    }
+
+    /// The graphics driver and the message bus keep memory until the process ends.
+    __lsan::ScopedDisabler driverLeaks;
+    SdlWindow window = OpenWindow();
+};
+
+TEST_F(Desktop, TheRendererDrawsDepthFogAndAClippedCanvasOverThem) {
+    platform.display.pixels = window.size();
+    auto& camera = SceneObject::Create("camera").AddComponent<Camera>();
+    camera.projection = Camera::Projection::Orthographic;
+    camera.backgroundColor = {0, 0, 1};
+    renderSettings() = {.fog = true, .fogColor = {0, 0, 0}, .fogStartDistance = 50, .fogEndDistance = 150};
+    const auto addBox = [](Color color, bool lit, Vector3 min, Vector3 max) {
+        auto& box = SceneObject::Create("box").AddComponent<MeshRenderer>();
+        box.mesh = MeshBuilder().Box(min, max).Build();
+        box.sharedMaterial = std::make_shared<Material>(Material{.color = color, .lit = lit});
+    };
+    addBox({1, 0, 0}, false, {-4, 0, 5}, {0, 4, 6});
+    addBox({0, 1, 0}, false, {-2, 0, 100}, {4, 4, 140});
+    addBox({1, 1, 1}, true, {2, -4, 5}, {4, -2, 6});
+    renderSettings().towardsLight = Axis::Forward;
+
+    const std::array<std::uint8_t, 4> halfWhite{128, 128, 128, 128};
+    const UiMesh canvas{
+        .vertices = {{{0, 0}, {}, halfWhite}, {{90, 0}, {}, halfWhite}, {{0, 90}, {}, halfWhite}},
+        .indices = {0, 1, 2},
+        .batches = {{.clip = Rect{{0, 0}, {20, 20}}, .indexCount = 3}}};
+    GlRenderer renderer(window, platform.files);
+    platform.renderer.inspect = [&](DrawList list) {
+        list.Add(canvas);
+        renderer.Draw(list);
+    };
+    Step();
+
+    EXPECT_THAT(PixelAt(80, 140), Shows(255, 0, 0)) << "the nearer box hides the farther";
+    EXPECT_THAT(PixelAt(140, 140), Shows(0, 127, 0)) << "half lost in the fog";
+    EXPECT_THAT(PixelAt(160, 40), Shows(153, 153, 194)) << "turned away from the light";
+    EXPECT_THAT(PixelAt(10, 10), Shows(128, 128, 255)) << "the canvas over the background";
+    EXPECT_THAT(PixelAt(30, 10), Shows(0, 0, 255)) << "outside the canvas's clip";
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(Desktop, AMissingOrMalformedShaderIsAnErrorThatNamesIt) {
+    const auto start = [&] { GlRenderer renderer(window, platform.files); };
+    platform.files.SetAsset("shaders/ui.glsl", "not a shader");
+    EXPECT_THAT(start, ThrowsMessage<FormatError>(HasSubstr("shaders/ui.glsl")));
+    platform.files.useRealAssets = false;
+    EXPECT_THAT(start, ThrowsMessage<IoError>(HasSubstr("shaders/mesh.glsl")));
+}
+
+TEST_F(Desktop, FingersTakeTheLowestFreeIdAndSigtermIsAQuit) {
+    SdlInput input(window);
+    std::vector<InputEvent> events;
+    input.Poll(events);
+    events.clear();
+    for (const auto& [type, finger] : {std::pair{SDL_FINGERDOWN, 70},
+                                       {SDL_FINGERDOWN, 80},
+                                       {SDL_FINGERUP, 70},
+                                       {SDL_FINGERMOTION, 80},
+                                       {SDL_FINGERDOWN, 90}}) {
+        SDL_Event event{.tfinger = {.type = type, .fingerId = finger, .x = 0.25f, .y = 0.25f}};
+        SDL_PushEvent(&event);
+    }
+    std::raise(SIGTERM);
+    input.Poll(events);
+    input.Poll(events);
+
+    const auto finger = [](int id) {
+        return testing::VariantWith<PointerInput>(testing::FieldsAre(testing::_, id, Vector2(50, 150)));
+    };
+    EXPECT_THAT(events, ElementsAre(finger(0), finger(1), finger(0), finger(1), finger(0),
+                                    testing::VariantWith<QuitInput>(testing::_)));
+}
+
+TEST(RealFiles, ContentComesBackAndFailuresNameThePath) {
+    std::string folder = std::filesystem::temp_directory_path() / "tarquen-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    PosixFiles files(folder, folder);
+    const std::string path = folder + "/save";
+    const std::string bytes(200'000, '\0');
+
+    EXPECT_EQ(files.Read(path), std::nullopt);
+    files.WriteSafely(path, bytes + "longer");
+    files.WriteSafely(path, bytes);
+    EXPECT_EQ(files.Read(path), bytes);
+    EXPECT_THAT([&] { files.Read(folder); }, ThrowsMessage<IoError>(HasSubstr(folder)));
+    EXPECT_THAT([&] { files.Write("/dev/full", "x"); }, ThrowsMessage<IoError>(HasSubstr("/dev/full")));
+    files.Remove(path);
+    files.Remove(path);
+    EXPECT_TRUE(std::filesystem::remove(folder));
+}
+
+} // namespace
+} // namespace Testing
