@@ -16,7 +16,7 @@ void ClipPlayer::OnEnable() {
 
 void ClipPlayer::Update() {
     if (isPlaying())
-        _playback.Advance(Time::deltaTime());
+        _playback.Advance(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
 } // namespace Engine

@@ -4,11 +4,12 @@
 
 namespace Engine {
 
-/// Plays whichever clip it is handed on its object and those under it, in scaled time.
+/// Plays whichever clip it is handed on its object and those under it.
 class ClipPlayer : public Component {
 public:
     /// Played whenever the component is enabled, when set.
     ClipPtr automaticClip;
+    bool useUnscaledTime = false;
 
     /// Starts the clip anew and shows its first pose; none stops.
     void Play(ClipPtr clip);
@@ -26,7 +27,7 @@ private:
 
     ClipPlayback _playback;
 
-    BOOST_DESCRIBE_CLASS(ClipPlayer, (Component), (automaticClip), (), ())
+    BOOST_DESCRIBE_CLASS(ClipPlayer, (Component), (automaticClip, useUnscaledTime), (), ())
 };
 
 } // namespace Engine
