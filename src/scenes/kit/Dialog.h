@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scenes/kit/Controls.h"
+
+namespace Tarquen::Kit {
+
+/// The frame of a window: a card in the middle of its parent, as tall as what it holds, under a ribbon.
+struct DialogFrame {
+    /// The card itself; its children form a column.
+    Node<VerticalLayoutGroup> body;
+    Node<Image> face;
+    Node<Text> title;
+
+    /// Adds the cross on the card's corner.
+    Node<Engine::Button> AddClose() const;
+};
+
+DialogFrame Dialog(SceneObject& parent, std::string_view title, float width = 460);
+
+/// Dims the whole screen and keeps pointers from what lies below.
+Node<Image> Backdrop(SceneObject& parent);
+
+/// A ribbon with a heading on it; the node is the heading.
+Node<Text> Ribbon(SceneObject& parent, std::string_view title, float width);
+
+/// Has the object spring up whenever it appears.
+void PopsIn(SceneObject& object);
+
+} // namespace Tarquen::Kit
