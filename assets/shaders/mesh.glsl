@@ -32,11 +32,11 @@ uniform bool projected;
 uniform vec4 textureTransform; // scale, offset
 
 // Cool in the shade and warm in the sun; level ground keeps about its own colour.
-const vec3 Shadow = vec3(0.60, 0.60, 0.76);
-const vec3 Sunlight = vec3(1.05, 1.04, 1.01);
+const vec3 Shadow = vec3(0.68, 0.68, 0.82);
+const vec3 Sunlight = vec3(1.06, 1.05, 1.02);
 
 vec3 LightOn(vec3 worldNormal) {
-    float sun = smoothstep(-0.45, 1.0, dot(normalize(worldNormal), towardsLight));
+    float sun = smoothstep(-0.4, 0.95, dot(normalize(worldNormal), towardsLight));
     return mix(Shadow, Sunlight, sun) * lightColor;
 }
 

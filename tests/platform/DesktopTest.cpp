@@ -76,7 +76,7 @@ TEST_F(Desktop, TheRendererDrawsDepthFogAndAClippedCanvasOverThem) {
 
     EXPECT_THAT(PixelAt(80, 140), Shows(255, 0, 0)) << "the nearer box hides the farther";
     EXPECT_THAT(PixelAt(140, 140), Shows(0, 127, 0)) << "half lost in the fog";
-    EXPECT_THAT(PixelAt(160, 40), Shows(153, 153, 194)) << "turned away from the light";
+    EXPECT_THAT(PixelAt(160, 40), Shows(173, 173, 209)) << "turned away from the light";
     EXPECT_THAT(PixelAt(10, 10), Shows(128, 128, 255)) << "the canvas over the background";
     EXPECT_THAT(PixelAt(30, 10), Shows(0, 0, 255)) << "outside the canvas's clip";
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});

@@ -11,7 +11,7 @@ struct RenderSettings {
     float fogStartDistance = 0;
     float fogEndDistance = 100;
     std::shared_ptr<Material> skybox;
-    Vector3 towardsLight{-0.36f, 0.8f, -0.48f};
+    Vector3 towardsLight{-0.56f, 0.7f, -0.44f};
     Curvature curvature;
 };
 

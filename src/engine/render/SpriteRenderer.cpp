@@ -36,12 +36,21 @@ const std::shared_ptr<Material>& MaterialOf(const SpritePtr& sprite) {
 }
 
 Bounds SpriteRenderer::bounds() const {
-    return Transformed(UnitQuad()->bounds, placement());
+    const Bounds box = Transformed(UnitQuad()->bounds, placement());
+    const float reach = glm::length(box.size()) / 2;
+    return facesCamera ? Bounds{box.center() - reach, box.center() + reach} : box;
 }
 
 void SpriteRenderer::Submit(MeshQueue& queue) {
-    if (sprite && !MaterialOf(sprite)->mainTexture->pixels.empty())
-        queue.Add(*UnitQuad(), *MaterialOf(sprite), placement(), color);
+    if (!sprite || MaterialOf(sprite)->mainTexture->pixels.empty())
+        return;
+    Matrix4 matrix = placement();
+    if (facesCamera) {
+        const Matrix4 facing = glm::mat4_cast(queue.cameraRotation());
+        for (int axis = 0; axis < 3; ++axis)
+            matrix[axis] = facing[axis] * glm::length(matrix[axis]);
+    }
+    queue.Add(*UnitQuad(), *MaterialOf(sprite), matrix, color);
 }
 
 Matrix4 SpriteRenderer::placement() const {

@@ -12,6 +12,8 @@ public:
     SpritePtr sprite;
     Color color;
     float pixelsPerUnit = 100;
+    /// Turns the picture square to each camera, whatever the object's rotation.
+    bool facesCamera = false;
 
     Bounds bounds() const override;
 
@@ -21,7 +23,7 @@ protected:
 private:
     Matrix4 placement() const;
 
-    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Renderer), (sprite, color, pixelsPerUnit), (), ())
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Renderer), (sprite, color, pixelsPerUnit, facesCamera), (), ())
 };
 
 /// A square of side 1 about the origin that faces -z and shows a whole picture whose top row comes first.

@@ -9,7 +9,7 @@ using namespace WorldColors;
 namespace {
 
 const Paint Bark{.color = Color::Hex(0xA9714B), .tint = 0};
-const Paint Leaves{White, Color::Hex(0x9DB4B0)};
+const Paint Leaves{White, Color::Hex(0xC2D2D4)};
 
 /// A faceted ball without the underside, which no camera sees.
 void AddCrown(MeshBuilder& mesh, Vector3 centre, float radius, float turn) {

@@ -17,7 +17,7 @@ constexpr float KerbHeight = 0.1f;
 /// Lifts paint clear of the road under it.
 constexpr float PaintHeight = 0.012f;
 constexpr Color KerbRed = Color::Hex(0xFF6B6B);
-constexpr Color PoolTile = Color::Hex(0x9FE0FA);
+constexpr Color PoolTile = Color::Hex(0xD4F4FF);
 
 /// An upright face along the track, seen from the side that `facing` (-1 or 1) points to on z.
 void AddSideFace(MeshBuilder& mesh, float fromX, float toX, float z, float facing, float bottom, float top) {
@@ -45,19 +45,30 @@ void AddKerbs(MeshBuilder& mesh, Color stripe, float innerBottom) {
     }
 }
 
-/// The bank and its foam lie below the road, so they show only where the neighbour is water.
-void AddBanks(MeshBuilder& mesh) {
+/// The banks lie below the road, so they show only where the neighbour is water.
+void AddBanks(MeshBuilder& mesh, float edge) {
+    mesh.With({.color = PoolTile, .below = Water, .glow = 0.5f});
     for (const float end : {-1.0f, 1.0f})
-        AddEndFace(mesh.With({White, PoolTile}), end * Half, end, RightEdge, LeftEdge, WaterLevel - 0.1f, 0);
+        AddEndFace(mesh, end * Half, end, edge, edge + LaneWidth, WaterLevel - 0.1f, 0);
 }
 
-void AddPavement(MeshBuilder& mesh) {
+/// With `shadowEnd`, the road darkens up to that x, as it does before a wall.
+void AddPavement(MeshBuilder& mesh, std::optional<float> shadowEnd = {}) {
     for (int lane = 0; lane < 3; ++lane) {
         const float edge = RightEdge + LaneWidth * static_cast<float>(lane);
-        mesh.With({lane == 1 ? Color::Hex(0xF2DDB8) : Road}).Floor({-Half, edge}, {Half, edge + LaneWidth});
+        const float other = edge + LaneWidth;
+        const Color color = lane == 1 ? Color::Hex(0xF2DDB8) : Road;
+        mesh.With({color}).Floor({shadowEnd.value_or(-Half), edge}, {Half, other});
+        if (shadowEnd) {
+            const Color dark = Shaded(color * Color::Hex(0xFFE6CC), 0.22f);
+            mesh.Gradient({{{-Half, 0, edge}, color},
+                           {{-Half, 0, other}, color},
+                           {{*shadowEnd, 0, other}, dark},
+                           {{*shadowEnd, 0, edge}, dark}});
+        }
+        AddBanks(mesh, edge);
     }
     AddKerbs(mesh, KerbRed, -0.05f);
-    AddBanks(mesh);
 }
 
 void AddBricks(MeshBuilder& mesh, float front, float height) {
@@ -140,12 +151,7 @@ std::shared_ptr<const Mesh> WallSegment() {
     constexpr float Back = 0.42f;
     constexpr float Height = 0.84f;
     MeshBuilder mesh;
-    AddPavement(mesh);
-    const Color shadow = Shaded(Road, 0.4f);
-    mesh.Gradient({{{-0.4f, PaintHeight, RightEdge}, Road},
-                   {{-0.4f, PaintHeight, LeftEdge}, Road},
-                   {{Front, PaintHeight, LeftEdge}, shadow},
-                   {{Front, PaintHeight, RightEdge}, shadow}});
+    AddPavement(mesh, Front);
     mesh.With({Color::Hex(0xD9622B)}).Box({Front, -0.05f, RightEdge}, {Back, Height, LeftEdge});
     AddBricks(mesh, Front, Height);
     mesh.With({Color::Hex(0xFFC58A)})

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/Tarquen.h"
+
+namespace Tarquen {
+
+/// The animated figure alone, facing +z, as a new child of `parent`. It shows once it is given a material.
+SkinnedMeshRenderer& BuildFigure(SceneObject& parent);
+
+SceneObject& BuildRacerTemplate();
+
+} // namespace Tarquen

@@ -1,0 +1,16 @@
+#include "scenes/world/World.h"
+
+#include "scenes/world/Cameras.h"
+#include "scenes/world/Landscape.h"
+#include "scenes/world/Track.h"
+
+namespace Tarquen {
+
+void BuildWorld() {
+    SceneObject& world = SceneObject::Create("World");
+    BuildLandscape(world);
+    BuildCameras(world);
+    BuildTrack(world);
+}
+
+} // namespace Tarquen
