@@ -1,0 +1,153 @@
+#include "ECSGame/ECS_SAVE_MIGRATION/world/UnversioningConverter.h"
+#include "ECSGame/save/ShopTest.h"
+#include "core/build/BuildModeSettings.h"
+#include "utils/binary/SerializationUtils.h"
+
+using namespace VantorelTools;
+using namespace Testing;
+using namespace Testing::Shop;
+using namespace std::literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct SaveFile : ShopTest {
+    std::map<std::string, std::string>& files = platform.files.contents;
+
+    /// A file of the current version with any schema and any bytes for its entities.
+    static std::string Forge(const WorldMetaData& meta, std::string_view entities) {
+        return *SerializationUtils::DecodeFromString(meta.EncodeToString()) + std::string(entities);
+    }
+
+    static WorldMetaData With(SerializedStructMetaData component) {
+        WorldMetaData meta = Schema(3);
+        meta.components = {std::move(component)};
+        meta.buffers = {{"Empty", {}}};
+        return meta;
+    }
+};
+
+TEST_F(SaveFile, IsExactToTheByteAndRestoresEverything) {
+    const Ledger ledger{true, 200, u'ż', {1, 2, 3, 0x80020000}, 1.0, -2.0f, -2, 1LL << 40};
+    const Entity entity = world().CreateEntity();
+    world().Add(entity, ledger);
+    world().Add(entity, Keeper{Mood(7), {{2.0}, 4}});
+    world().Add(entity, std::vector<Item>{{5}, {6}});
+    world().Add(world().CreateEntity(), Price{});
+    Serialization::SaveWorld();
+
+    EXPECT_EQ(file(), Forge(Schema(3), "\2\0\0\0"
+                                       "\2\0\0\0"
+                                       "\0\0\0\0\0017\0\0\0\0\0\0\0\x40\4\0\0\0"
+                                       "\1\0\0\0\1\xC8\xC5\xBC\1\0\0\0\2\0\0\0\3\0\0\0\0\0\2\x80"
+                                       "\0\0\0\0\0\0\xF0\x3F\0\0\0\xC0\xFE\xFF\xFF\xFF\0\0\0\0\0\1\0\0"
+                                       "\1\0\0\0\0\0\0\0\2\0\0\0\5\0\0\0\6\0\0\0"
+                                       "\0\0\0\0\0\0\0\0"sv));
+    Restart();
+    world().CreateEntity();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(world().entities().size(), 2u);
+    EXPECT_EQ(Single<Ledger>(), ledger);
+    EXPECT_EQ(Single<Keeper>().mood, Mood(7));
+    EXPECT_EQ(Single<Keeper>().offer.price.amount, 2);
+    EXPECT_THAT(Single<std::vector<Item>>(), ElementsAre(Item{5}, Item{6}));
+    EXPECT_TRUE(migrations.empty());
+}
+
+TEST_F(SaveFile, StaysWholeWhicheverFileOperationFails) {
+    world().Add(world().CreateEntity(), Ledger{.count = 1});
+    Serialization::SaveWorld();
+    const std::string old = file();
+    int failing = 0;
+    for (;; ++failing) {
+        file() = old;
+        Single<Ledger>().count = 2;
+        platform.files.failingOperation = platform.files.operations + failing;
+        Serialization::SaveWorld();
+        platform.files.failingOperation.reset();
+        const bool failed = !TakeErrors().empty();
+        ASSERT_TRUE(Load());
+        EXPECT_THAT(Single<Ledger>().count, failed ? testing::AnyOf(1, 2) : testing::AnyOf(2, 2));
+        if (!failed)
+            break;
+    }
+    EXPECT_EQ(failing, 4) << "write, sync, rename and sync of the folder";
+}
+
+TEST_F(SaveFile, AValueThatCannotBeWrittenLeavesTheOldSave) {
+    file() = "old";
+    world().Add(world().CreateEntity(), Ledger{.letter = 0xD800});
+    EXPECT_THROW(Serialization::SaveWorld(), RangeError);
+    EXPECT_EQ(file(), "old");
+}
+
+TEST_F(SaveFile, ABrokenOneIsReportedAndMailedInReleaseBuilds) {
+    const std::string one = "\1\0\0\0\1\0\0\0\0\0\0\0"s;
+    const std::string noBuffers = "\0\0\0\0"s;
+    const std::pair<std::string, const char*> cases[]{
+        {"\3\0\0"s, "bytes are needed"},
+        {Forge(Schema(3), "\xFF\xFF\xFF\x7F"), "bytes are needed"},
+        {Forge(Schema(3), "\1\0\0\0\1\0\0\0\2\0\0\0"sv), "index 2"},
+        {Forge(With({"A", {}}), "\1\0\0\0\2\0\0\0\0\0\0\0\0\0\0\0"sv), "already holds"},
+        {Forge(With({"A", {{"A", "self"}}}), one), "contains itself"},
+        {Forge(With({"A", {}}), "\1\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\xFF\xFF\xFF\x7F"sv), "far more values"},
+        {Forge(With({"A", {{"System.String", "s"}}}), one), "neither a primitive"},
+        {Forge(With({"A", {{"System.Char", "c"}}}), one + "\xED\xA0\x80"), "saved character"},
+        {Forge(With({"Shop.Item", {}}), one + noBuffers), "componentType Shop.Item does not exist"},
+        {Forge(With({"Shop.Keeper", {}}), one + noBuffers),
+         "fileds count changed (2 in curr version, 0 in save)"},
+        {Forge(With({"Shop.Keeper", {{"Empty", "a"}, {"Empty", "b"}}}), one + noBuffers),
+         "field mood does not exist"},
+        {Forge(With({"Shop.Keeper", {{"Empty", "mood"}, {"Empty", "offer"}}}), one + noBuffers),
+         "not of the kind"},
+        {Forge(With({"Shop.Keeper", {{"Shop.Mood", "mood"}, {"Empty", "offer"}}}), one + "\1x" + noBuffers),
+         "x is not a value"}};
+
+    BuildModeSettings::instance()._mode = BuildModeType::Release;
+    platform.files.SetAsset("settings/MailSettings.json",
+                            R"({"host": "h", "sender": "a@x", "receiver": "b@x"})");
+    for (const auto& [bytes, complaint] : cases) {
+        file() = bytes;
+        EXPECT_FALSE(Load());
+        EXPECT_TRUE(Serialization::migrationFailing());
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(complaint)));
+        const MailMessage& mail = platform.mail.submitted.back().second;
+        EXPECT_THAT(mail.subject, testing::StartsWith("Broken save from"));
+        EXPECT_EQ(SerializationUtils::DecodeFromString(mail.body), bytes);
+    }
+}
+
+TEST_F(SaveFile, OneThatIsNotLoadedIsCopiedBeforeItIsOverwritten) {
+    const std::string badHeader = "\3\0\0\0\4\0\0\0"s;
+    const std::string newer = Forge(Schema(4), "\0\0\0\0"sv);
+    for (const std::string& bytes : {badHeader, newer, badHeader}) {
+        file() = bytes;
+        EXPECT_FALSE(Load());
+        EXPECT_FALSE(Serialization::migrationFailing());
+        Serialization::SaveWorld();
+        EXPECT_TRUE(Load());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre("saved data (v4) is newer than current game version (v3)"));
+    EXPECT_EQ(files["/data/SaveWorld.dat.unloaded1"], badHeader);
+    EXPECT_EQ(files["/data/SaveWorld.dat.unloaded2"], newer);
+    EXPECT_FALSE(files.contains("/data/SaveWorld.dat.unloaded3"));
+}
+
+TEST_F(SaveFile, WhileNoCopyCanBeMadeItIsNotOverwritten) {
+    const std::string unreadable = "\3\0\0\0\4\0\0\0"s;
+    for (int failing = 0; failing < 6; ++failing) {
+        files.erase("/data/SaveWorld.dat.unloaded1");
+        file() = unreadable;
+        Load();
+        platform.files.failingOperation = platform.files.operations + failing;
+        Serialization::SaveWorld();
+        EXPECT_EQ(file(), unreadable);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be copied")));
+    }
+    Serialization::SaveWorld();
+    EXPECT_NE(file(), unreadable);
+}
+
+} // namespace
