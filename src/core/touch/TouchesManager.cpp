@@ -12,7 +12,9 @@ Touch* TouchesManager::GetTouch(int id) {
 Touch& TouchesManager::AddTouch(int id, Vector2 screenPos) {
     _onInputDown.Raise();
     const Vector3 worldPos = worldCamera ? worldCamera->ScreenToWorldPoint({screenPos, 0}) : Vector3();
-    return _touches.emplace_back(id, screenPos, worldPos);
+    Touch& touch = _touches.emplace_back(id, screenPos, worldPos);
+    touch.serial = ++_lastSerial;
+    return touch;
 }
 
 void TouchesManager::Start() {

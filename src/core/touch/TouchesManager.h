@@ -15,6 +15,8 @@ public:
     Vector2 startScreenCoo;
     /// Seen in this frame's input.
     bool exists = false;
+    /// Tells it from earlier touches with the same id.
+    unsigned serial = 0;
 
     Touch(int id, Vector2 screenCoo, Vector3 startWorldCoo)
         : id(id), startWorldCoo(startWorldCoo), startScreenCoo(screenCoo), _currScreenCoo(screenCoo) {}
@@ -52,6 +54,7 @@ private:
     void Track(int id, Vector2 screenPos);
 
     std::vector<Touch> _touches;
+    unsigned _lastSerial = 0;
     Signal<> _onInputDown;
 
     BOOST_DESCRIBE_CLASS(TouchesManager, (BehaviourSingleton<TouchesManager>), (worldCamera, inputEnabled),

@@ -59,10 +59,16 @@ void Camera::OnDisable() {
 }
 
 void Camera::Draw(DrawList& list) {
-    if (const Vector2 size = pixelRect().size(); !(size.x >= 1 && size.y >= 1))
-        return;
     _onPreRender.Raise();
-    PreparePass();
+    if (const Vector2 size = pixelRect().size(); size.x >= 1 && size.y >= 1) {
+        PreparePass();
+        QueueMeshes();
+        list.Add(_pass);
+    }
+    _onPostRender.Raise();
+}
+
+void Camera::QueueMeshes() {
     _queue.Begin(_pass, attitude());
     RendererIndex::current().Submit(_queue, cullingMask);
     if (const auto& skybox = renderSettings().skybox; skybox && background == Background::Sky)
@@ -70,8 +76,6 @@ void Camera::Draw(DrawList& list) {
     if (isMain)
         DebugDraw::Submit(_queue);
     _queue.End();
-    list.Add(_pass);
-    _onPostRender.Raise();
 }
 
 Vector3 Camera::eye() const {

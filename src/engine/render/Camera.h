@@ -71,6 +71,7 @@ private:
     Vector2 HalfViewAt(float distance) const;
     Matrix4 viewProjection() const;
     void PreparePass();
+    void QueueMeshes();
 
     Signal<> _onPreRender;
     Signal<> _onPostRender;
