@@ -11,18 +11,21 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-    return _anchoredPosition + (Vector2(object().localPosition()) - _placedAt);
+    const Vector2 position = object().localPosition();
+    return position == _placedAt ? _anchoredPosition : position - AnchorPointIn(parentRect());
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    const Vector2 position = anchoredPosition();
     _anchorMin = min;
     _anchorMax = max;
-    MoveToAnchors(parentRect());
+    SetAnchoredPosition(position);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
+    const Vector2 position = anchoredPosition();
     _pivot = pivot;
-    MoveToAnchors(parentRect());
+    SetAnchoredPosition(position);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
@@ -34,6 +37,11 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
     _sizeDelta = max - min;
     SetAnchoredPosition(min + _sizeDelta * _pivot);
+}
+
+Vector2 RectTransform::cornerInParent() const {
+    const Rect parent = parentRect();
+    return parent.min + parent.size() * _anchorMin + offsetMin();
 }
 
 Rect RectTransform::screenRect() const {
@@ -79,9 +87,13 @@ Rect RectTransform::RectIn(Rect parent) const {
     return {-size * _pivot, size * (1.0f - _pivot)};
 }
 
+Vector2 RectTransform::AnchorPointIn(Rect parent) const {
+    return parent.min + parent.size() * glm::mix(_anchorMin, _anchorMax, _pivot);
+}
+
 void RectTransform::MoveToAnchors(Rect parent) {
     _anchoredPosition = anchoredPosition();
-    _placedAt = parent.min + parent.size() * glm::mix(_anchorMin, _anchorMax, _pivot) + _anchoredPosition;
+    _placedAt = AnchorPointIn(parent) + _anchoredPosition;
     object().SetLocalPosition({_placedAt, object().localPosition().z});
 }
 

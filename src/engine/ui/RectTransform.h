@@ -51,6 +51,9 @@ public:
     /// In the object's own space, so about the pivot.
     Rect rect() const { return RectIn(parentRect()); }
 
+    /// The bottom-left corner in the parent's space, apart from the object's own rotation and scale.
+    Vector2 cornerInParent() const;
+
     /// The upright box around the rectangle, in screen pixels.
     Rect screenRect() const;
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
@@ -72,6 +75,7 @@ private:
 
     Rect parentRect() const;
     Rect RectIn(Rect parent) const;
+    Vector2 AnchorPointIn(Rect parent) const;
     void MoveToAnchors(Rect parent);
 
     /// Follows the parent's rectangle and runs the layouts whose size or content has changed.

@@ -60,10 +60,10 @@ Node<Engine::Button> Button(SceneObject& parent, std::string name, const ButtonL
     if (!look.icon.empty()) {
         const auto icon = Icon(content, "Icon", look.icon, height * 0.46f);
         icon->edgeColor = look.swatch.deep;
-        icon->SetShadow(height / 28);
+        icon->SetShadow(height / 22);
     }
     if (!look.label.empty())
-        Heading(content, "Label", look.label, std::round(height * 0.43f), look.swatch.deep);
+        Heading(content, "Label", look.label, std::round(height * 0.47f), look.swatch.deep);
     return button;
 }
 

@@ -19,7 +19,7 @@ Vector2 ScrollRect::hiddenSize() const {
 }
 
 Vector2 ScrollRect::hiddenBefore() const {
-    return rectTransform().rect().min - (content->rect().min + Vector2(content->object().localPosition()));
+    return rectTransform().rect().min - content->cornerInParent();
 }
 
 Vector2 ScrollRect::normalizedPosition() const {
