@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/ExecutionOrder.h"
 #include "engine/base/Static.h"
 #include "engine/scene/SceneObject.h"
 #include "utils/Framework.h"
@@ -27,8 +28,7 @@ public:
     /// from outside calls it.
     virtual void Validate() {}
 
-    /// Before the game root, which reads the values as it wakes.
-    int executionOrder() const override { return -100; }
+    int executionOrder() const override { return ExecutionOrder::BeforeRoot; }
 
 protected:
     void Awake() override;

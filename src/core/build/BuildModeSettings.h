@@ -2,6 +2,7 @@
 
 #include "core/build/BuildMode.h"
 #include "core/settings/SettingsScriptable.h"
+#include "utils/TargetPlatform.h"
 
 namespace VantorelTools {
 
@@ -33,6 +34,10 @@ public:
     static bool develop() { return mode() == BuildModeType::Develop; }
     static bool test() { return mode() == BuildModeType::Test; }
     static bool release() { return mode() == BuildModeType::Release; }
+
+    bool PlatformEnabled(TargetPlatform platform) const {
+        return platform == TargetPlatform::IOS ? IOSEnabled : AndroidEnabled;
+    }
 
     std::optional<std::string> SubFolder() const override { return "BuildMode"; }
 
