@@ -35,15 +35,17 @@ public:
     virtual bool modifiesWhileDisabled() const { return false; }
 };
 
-/// Fades a whole branch, or lets pointers through it.
+/// Fades a whole branch, disables it, or lets pointers through it.
 class CanvasGroup final : public Component, public IAppearanceModifier {
 public:
     float alpha = 1;
+    /// When false, no control in the branch can be used.
+    bool interactable = true;
     bool blocksRaycasts = true;
 
     void Modify(Appearance& appearance) const override;
 
-    BOOST_DESCRIBE_CLASS(CanvasGroup, (Component), (alpha, blocksRaycasts), (), ())
+    BOOST_DESCRIBE_CLASS(CanvasGroup, (Component), (alpha, interactable, blocksRaycasts), (), ())
 };
 
 /// Clips a branch to this object's rectangle. Scroll views and input fields clip without one.

@@ -34,6 +34,11 @@ TEST_F(Controls, ButtonClicksOnlyWhenPressedAndReleasedOnItWhileUsable) {
     TapAt(on);
     button->SetInteractable(true);
 
+    auto& group = canvas.AddComponent<CanvasGroup>();
+    group.interactable = false;
+    TapAt(on);
+    group.interactable = true;
+
     const auto cover =
         Kit::Panel(Kit::Overlay(SceneObject::Create("Above"), Depth::Dialogs), "Cover", Palette::Clear);
     TapAt(on);

@@ -14,7 +14,7 @@ public:
     Event<>& onClick() { return _onClick; }
 
     void OnPointerClick(const PointerEvent&) override {
-        if (!interactable())
+        if (!usable())
             return;
         const auto keepInMemory = shared_from_this();
         for (std::size_t i = 0; i < actions.size(); ++i)

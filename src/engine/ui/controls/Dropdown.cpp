@@ -25,7 +25,7 @@ void Dropdown::SetValue(int index) {
 void Dropdown::OnPointerClick(const PointerEvent&) {
     if (popup->activeSelf())
         Close();
-    else if (interactable() && !_options.empty())
+    else if (usable() && !_options.empty())
         Open();
 }
 

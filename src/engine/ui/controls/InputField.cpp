@@ -85,7 +85,7 @@ void InputField::OnTextTyped(const std::string& text) {
 }
 
 void InputField::OnFocusChanged(bool focused) {
-    focused &= interactable();
+    focused &= usable();
     if (std::exchange(_focused, focused) == focused)
         return;
     ports().input->SetTyping(focused);

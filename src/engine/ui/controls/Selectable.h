@@ -14,13 +14,13 @@ public:
     bool interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
+    /// Interactable itself, and under no CanvasGroup that is not.
+    bool usable() const;
+
     void OnPointerDown(const PointerEvent&) override { _pressed = true; }
     void OnPointerUp(const PointerEvent&) override { _pressed = false; }
 
-    void Modify(Appearance& appearance) const override {
-        if (!_interactable || _pressed)
-            appearance.tint = appearance.tint * (_interactable ? pressedTint : disabledTint);
-    }
+    void Modify(Appearance& appearance) const override;
 
 protected:
     void OnDisable() override { _pressed = false; }

@@ -30,7 +30,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 
 void Slider::OnDrag(const PointerEvent& event) {
     const Rect track = rectTransform().rect();
-    if (!interactable() || track.width() <= 0)
+    if (!usable() || track.width() <= 0)
         return;
     const float x = rectTransform().ScreenToLocal(event.position).x;
     SetValue(Math::Lerp(_minValue, _maxValue, (x - track.min.x) / track.width()));

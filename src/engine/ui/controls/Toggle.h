@@ -24,7 +24,7 @@ public:
     Event<bool>& onValueChanged() { return _onValueChanged; }
 
     void OnPointerClick(const PointerEvent&) override {
-        if (interactable())
+        if (usable())
             SetIsOn(!_isOn);
     }
 
