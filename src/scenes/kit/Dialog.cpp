@@ -1,6 +1,5 @@
 #include "scenes/kit/Dialog.h"
 
-#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 
 namespace Tarquen::Kit {
@@ -28,15 +27,6 @@ Node<Text> Ribbon(SceneObject& parent, std::string_view title, float width) {
     const auto ribbon = Picture(parent, "Ribbon", "ribbon").Size(width, width * 0.275f);
     const auto heading = Heading(ribbon, "Title", title, std::round(width / 9), Palette::Pink.deep);
     return heading.Span({0.13f, 0.23f}, {0.87f, 0.98f});
-}
-
-void PopsIn(SceneObject& object) {
-    const std::vector<Keyframe> keys{
-        {0, Vector3(0.7f)}, {0.06f, Vector3(0.93f)}, {0.13f, Vector3(1.06f)}, {0.22f, Vector3(1)}};
-    auto& player = object.AddComponent<ClipPlayer>();
-    player.useUnscaledTime = true;
-    player.automaticClip = std::make_shared<AnimationClip>(AnimationClip{
-        .name = "PopIn", .length = keys.back().time, .tracks = {{"", AnimationTrack::Channel::Scale, keys}}});
 }
 
 } // namespace Tarquen::Kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/kit/Controls.h"
+#include "scenes/kit/Motion.h"
 
 namespace Tarquen::Kit {
 
@@ -22,8 +23,5 @@ Node<Image> Backdrop(SceneObject& parent);
 
 /// A ribbon with a heading on it; the node is the heading.
 Node<Text> Ribbon(SceneObject& parent, std::string_view title, float width);
-
-/// Has the object spring up whenever it appears.
-void PopsIn(SceneObject& object);
 
 } // namespace Tarquen::Kit

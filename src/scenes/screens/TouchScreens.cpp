@@ -1,16 +1,10 @@
 #include "scenes/screens/TouchScreens.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Motion.h"
 
 namespace Tarquen::Screens {
 namespace {
-
-ClipPtr Scaling(std::string name, std::vector<Keyframe> keys) {
-    const float length = keys.back().time;
-    const AnimationTrack track{"", AnimationTrack::Channel::Scale, std::move(keys)};
-    return std::make_shared<AnimationClip>(
-        AnimationClip{.name = std::move(name), .length = length, .tracks = {track}});
-}
 
 TouchView& BuildMarker(SceneObject& root) {
     const auto marker = Kit::Adopt(root).Size(72, 72).With<TouchView>();
@@ -20,9 +14,9 @@ TouchView& BuildMarker(SceneObject& root) {
 
     marker->anim = marker.With<ClipPlayer>();
     marker->anim->useUnscaledTime = true;
-    marker->appear = Scaling("Appear", {{0, Vector3(1.6f)}, {0.12f, Vector3(1)}});
-    marker->disappear = Scaling("Disappear", {{0, Vector3(1)}, {0.2f, Vector3(0)}});
-    marker->idle = Scaling("Idle", {{0, Vector3(1)}, {0.3f, Vector3(0.8f)}, {0.6f, Vector3(1)}});
+    marker->appear = Kit::ScaleClip({{0, 1.6f}, {0.12f, 1}});
+    marker->disappear = Kit::ScaleClip({{0, 1}, {0.2f, 0}});
+    marker->idle = Kit::ScaleClip({{0, 1}, {0.3f, 0.8f}, {0.6f, 1}});
     return *marker;
 }
 
