@@ -1,0 +1,31 @@
+#include "ECSGame/levels/MainMenuWindow.h"
+
+#include "ECSGame/levels/LevelBasedView.h"
+#include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/locations/LocationsView.h"
+#include "engine/ui/events/EventTrigger.h"
+
+namespace VantorelTools {
+
+void MainMenuWindow::Show() {
+    Controller::Require<WinnableLocationsController>().GoToMenu();
+    Window::Show<MainMenuWindow>();
+    LevelBasedView::SetLevelText(LocationsView::instance()->LocationName().value_or(""));
+}
+
+void MainMenuWindow::Awake() {
+    if (playOnButtonDown) {
+        auto& trigger = _buttonPlay->object().AddComponent<EventTrigger>();
+        trigger.onPointerDown().Subscribe(*this, [this](const PointerEvent&) { OnPlayPressed(); });
+    } else {
+        _buttonPlay->onClick().Subscribe(*this, &MainMenuWindow::OnPlayPressed);
+    }
+    // TODO: _buttonCustomization, when set, calls SkinsWindow::Show().
+}
+
+void MainMenuWindow::OnPlayPressed() {
+    SetShown(false);
+    Controller::Require<WinnableLocationsController>().Play();
+}
+
+} // namespace VantorelTools

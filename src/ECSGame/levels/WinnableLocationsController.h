@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ECSGame/locations/LocationsController.h"
+
+namespace VantorelTools {
+
+class LocationsView;
+
+/// On the same entity as LocationsData.
+struct Level {
+    enum class State { inMenu, playing, win, lose };
+    BOOST_DESCRIBE_NESTED_ENUM(State, inMenu, playing, win, lose)
+
+    State state = State::inMenu;
+    /// How many levels have ended, won or lost.
+    int levelsPlayed = 0;
+
+    BOOST_DESCRIBE_CLASS(Level, (), (state, levelsPlayed), (), ())
+};
+
+/// The cycle of a level: in the menu, playing, won or lost. An operation that makes no sense in the
+/// current state does nothing.
+class WinnableLocationsController : public LocationsController, public ILocationSet {
+public:
+    struct Outcome {
+        bool win = false;
+        bool lose = false;
+    };
+
+    static const Ref<LocationsView>& view();
+
+    Level data() const;
+    Level::State state() const { return data().state; }
+    bool isPlaying() const { return state() == Level::State::playing; }
+    int levelsPlayed() const { return data().levelsPlayed; }
+
+    virtual void Play();
+    virtual void DoWin();
+    virtual void DoLose();
+    virtual void ContinueAfterLose();
+    virtual void GoToMenu();
+    void DebugWin() { DoWin(); }
+    void DebugLose() { DoLose(); }
+
+    virtual int winStarsCount() const = 0;
+    virtual int levelWinMoney() const = 0;
+    /// The chance that an advertisement is offered to triple the reward instead of doubling it.
+    virtual float levelWinX3Chance() const = 0;
+    /// Pays with the coin effect.
+    void GiveWinMoney(double multiplier);
+
+    int locationsCount() const override;
+    void InitDefault() override;
+    void OnLocationSet(int /*newLocationInd*/) override {}
+
+protected:
+    /// Asked in every frame of play; a loss beats a win.
+    virtual Outcome CheckWinLose() = 0;
+    virtual void OnWin() {}
+    virtual void OnLose() {}
+    virtual void OnMatchLeft();
+
+    bool canChangePrivate() const override { return false; }
+    void OnUpdate() override;
+
+    void SetState(Level::State state);
+
+private:
+    /// False unless the level was being played.
+    bool End(Level::State result);
+
+    BOOST_DESCRIBE_CLASS(WinnableLocationsController, (LocationsController, ILocationSet), (), (), ())
+};
+
+/// An endless sequence of levels over a finite set of templates.
+class LevelBasedController : public WinnableLocationsController {
+public:
+    bool loop() const override { return true; }
+
+    /// The authored levels in order, then a choice that looks random but is the same in every run.
+    int GetPrefabInd(int locationInd) const override;
+
+protected:
+    bool canChangePrivate() const override;
+    virtual std::int64_t levelsSalt() const { return 48071; }
+
+    BOOST_DESCRIBE_CLASS(LevelBasedController, (WinnableLocationsController), (), (), ())
+};
+
+} // namespace VantorelTools

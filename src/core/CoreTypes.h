@@ -1,0 +1,9 @@
+#pragma once
+
+#include "utils/Framework.h"
+
+namespace VantorelTools {
+
+void RegisterCoreTypes();
+
+} // namespace VantorelTools

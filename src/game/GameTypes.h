@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/Tarquen.h"
+
+namespace Tarquen {
+
+/// Registers the game's own types; before the framework's.
+void RegisterGameTypes();
+
+} // namespace Tarquen

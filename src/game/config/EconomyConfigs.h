@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/balance/BalanceSettings.h"
+#include "game/Tarquen.h"
+
+#include <limits>
+
+namespace Tarquen {
+
+/// What a win pays.
+class MoneyConfig : public BalanceSettings<MoneyConfig> {
+public:
+    int levelWinMoneyBase = 50;
+    /// Added for each level index.
+    int levelWinMoneyCoef = 0;
+
+    float levelWinX3Chance() const { return 0.25f; }
+
+    void Validate() override {
+        KeepWithin("levelWinMoneyBase", levelWinMoneyBase, 0, std::numeric_limits<int>::max());
+    }
+
+    BOOST_DESCRIBE_CLASS(MoneyConfig, (BalanceSettings<MoneyConfig>),
+                         (levelWinMoneyBase, levelWinMoneyCoef, levelWinX3Chance), (), ())
+};
+
+/// What a skin costs.
+class TarquenMoneySkinConfig : public BalanceSettings<TarquenMoneySkinConfig> {
+public:
+    int priceBase = 200;
+    /// Added for each skin bought.
+    int priceMul = 2;
+
+    void Validate() override { KeepWithin("priceBase", priceBase, 0, std::numeric_limits<int>::max()); }
+
+    BOOST_DESCRIBE_CLASS(TarquenMoneySkinConfig, (BalanceSettings<TarquenMoneySkinConfig>),
+                         (priceBase, priceMul), (), ())
+};
+
+/// For progress skins, which this game does not offer yet.
+class TarquenProgressSkinConfig : public BalanceSettings<TarquenProgressSkinConfig> {
+public:
+    int percentsPerLevelMin = 20;
+    int percentsPerLevelMax = 40;
+
+    void Validate() override {
+        KeepWithin("percentsPerLevelMin", percentsPerLevelMin, std::numeric_limits<int>::min(),
+                   percentsPerLevelMax);
+    }
+
+    BOOST_DESCRIBE_CLASS(TarquenProgressSkinConfig, (BalanceSettings<TarquenProgressSkinConfig>),
+                         (percentsPerLevelMin, percentsPerLevelMax), (), ())
+};
+
+} // namespace Tarquen

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ECSGame/levels/WinnableLocationsController.h"
+#include "game/Tarquen.h"
+
+namespace Tarquen {
+
+/// The rules of a level: reaching the finish wins it, and it cannot be lost.
+class TarquenLevelsController : public LevelBasedController {
+public:
+    bool CheckWin() const;
+    /// 1, 2, or 3 for any later place.
+    int GetPlayerPlace() const;
+    int GetStarsCount() const { return 4 - GetPlayerPlace(); }
+    bool LastGameIsWin() const { return _lastGameIsWin; }
+
+    /// Raised when a race starts.
+    Event<>& onPlay() { return _onPlay; }
+
+    void OnInited() override;
+    void Play() override;
+    void RestartLocation() override;
+    /// The last template serves for every level past it.
+    int GetPrefabInd(int locationInd) const override { return std::min(locationInd, locationsCount() - 1); }
+
+    int winStarsCount() const override { return GetStarsCount(); }
+    int levelWinMoney() const override;
+    float levelWinX3Chance() const override;
+
+    static void Annotate(Annotations<TarquenLevelsController>& annotations);
+
+protected:
+    Outcome CheckWinLose() override { return {.win = CheckWin()}; }
+    void OnWin() override;
+    void OnLose() override;
+
+private:
+    bool _lastGameIsWin = false;
+    Signal<> _onPlay;
+
+    BOOST_DESCRIBE_CLASS(TarquenLevelsController, (LevelBasedController), (), (), ())
+};
+
+} // namespace Tarquen
