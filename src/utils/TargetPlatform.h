@@ -16,6 +16,12 @@ inline TargetPlatform current() {
     return android ? TargetPlatform::Android : TargetPlatform::IOS;
 }
 
+/// Whichever of the two belongs to the current platform.
+template <class T>
+const T& Pick(const T& ios, const T& android) {
+    return current() == TargetPlatform::Android ? android : ios;
+}
+
 inline RuntimePlatform ToRuntimePlatform(TargetPlatform type) {
     return type == TargetPlatform::Android ? RuntimePlatform::Android : RuntimePlatform::IPhone;
 }

@@ -14,6 +14,12 @@ public:
     /// Shows a copy of the template of that name; having no such template is a NullError.
     static NativeWindow& Show(const std::string& path);
 
+    /// The same for a template that must be a T.
+    template <class T>
+    static T& Show(const std::string& path) {
+        return Show(path).object().RequireComponent<T>();
+    }
+
     virtual void OnClosePressed() { Close(); }
     virtual void Close();
 

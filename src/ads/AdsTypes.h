@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VantorelTools {
+
+void RegisterAdsTypes();
+
+} // namespace VantorelTools
