@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/cameras/CameraSwitch.h"
+#include "game/cameras/TarqCamera.h"
 #include "game/presentation/CameraHelpers.h"
 #include "game/presentation/InputProcessor.h"
 #include "game/presentation/Loading.h"
@@ -12,6 +13,10 @@
 #include "game/presentation/SharedMaterialOffsetAnimation.h"
 #include "game/presentation/TransformRotator.h"
 #include "game/themes/SkinSetSetters.h"
+#include "game/views/PlayerHighlight.h"
+#include "game/views/PlayersInLevelView.h"
+#include "game/views/SkinPreviewView.h"
+#include "game/views/TarquenLevelsView.h"
 
 namespace Tarquen {
 
@@ -24,7 +29,9 @@ void RegisterPresentationTypes() {
     TypeScope("QVZ.UI").Add<LoadingIcon>();
     TypeScope("Gromb").Add<FoodAppearance, SmallFoodType>();
     TypeScope("Tarquen")
-        .Add<TransformRotator, PointerDownTransfer, Loader, CameraSwitch>()
+        .Add<TransformRotator, PointerDownTransfer, Loader, CameraSwitch, TarqCamera>()
+        .Add<TarquenLevelView, TarquenLevelsView, PlayerInLevelView, PlayersInLevelView, SkinPreviewView>()
+        .Add<PlayerHighlightType>()
         .Add<SkinSet, SkinSetSetter, CameraSkinSetter, FogColorSkinSetter, SkyBoxSkinSetter,
              MaterialSkinSetter, TarquenSkinSetSetter>();
 }

@@ -2,7 +2,7 @@
 
 namespace Tarquen {
 
-/// Registers the small presentation components, the theme sets and the cameras.
+/// Registers the small presentation components, the views of the race, the theme sets and the cameras.
 void RegisterPresentationTypes();
 
 } // namespace Tarquen

@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/presentation/TransformRotator.h"
+#include "game/views/PlayersInLevelView.h"
 #include "scenes/world/art/Colors.h"
 #include "scenes/world/art/RacerClips.h"
 #include "scenes/world/art/RacerMeshes.h"
@@ -74,7 +76,11 @@ SceneObject& AddHighlightText(SceneObject& racer) {
 }
 
 SceneObject& AddHighlightAura(SceneObject& racer) {
-    return AddGroundMark(racer, "HighlightUnderAura", RacerArt::Aura(), AuraMark);
+    SceneObject& aura = AddGroundMark(racer, "HighlightUnderAura", RacerArt::Aura(), AuraMark);
+    auto& rotator = aura.AddComponent<TransformRotator>();
+    rotator.target = aura;
+    rotator.rotation = {0, 60, 0};
+    return aura;
 }
 
 } // namespace
@@ -98,15 +104,16 @@ SkinnedMeshRenderer& BuildFigure(SceneObject& parent) {
     return body;
 }
 
-SceneObject& BuildRacerTemplate() {
+void BuildRacers(SceneObject& world) {
     SceneObject& racer = SceneObject::CreateTemplate("Racer");
-    SkinnedMeshRenderer& body = BuildFigure(racer);
-    body.object().SetLocalEulerAngles({0, 90, 0});
-    AddChangeBurst(racer);
-    AddHighlightParticles(racer);
-    AddHighlightText(racer);
-    AddHighlightAura(racer);
-    return racer;
+    auto& view = racer.AddComponent<PlayerInLevelView>();
+    view.meshRenderer = BuildFigure(racer);
+    view.meshRenderer->object().SetLocalEulerAngles({0, 90, 0});
+    view.changeParticles = AddChangeBurst(racer);
+    view.highlightParticles = AddHighlightParticles(racer);
+    view.highlightText = AddHighlightText(racer);
+    view.highlightUnderAura = AddHighlightAura(racer);
+    world.CreateChild("Racers").AddComponent<PlayersInLevelView>().prefabs = {view};
 }
 
 } // namespace Tarquen

@@ -3,6 +3,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/CameraViewport.h"
 #include "game/presentation/MotionTweens.h"
+#include "game/views/SkinPreviewView.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/world/Cameras.h"
 #include "scenes/world/Racer.h"
@@ -27,7 +28,9 @@ void BuildTurntable(SceneObject& turntable) {
     podium.mesh = Podium();
     podium.sharedMaterial = std::make_shared<Material>();
 
-    SceneObject& figure = BuildFigure(turntable).object();
+    SkinnedMeshRenderer& body = BuildFigure(turntable);
+    SceneObject& figure = body.object();
+    figure.AddComponent<SkinPreviewView>().body = body;
     figure.SetLocalEulerAngles({0, 205, 0});
     auto& spin = figure.AddComponent<TweenSpinning>();
     spin.target = figure;

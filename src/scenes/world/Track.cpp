@@ -3,6 +3,7 @@
 #include "engine/render/ScatterRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/SharedMaterialOffsetAnimation.h"
+#include "game/views/TarquenLevelsView.h"
 #include "scenes/world/art/TrackMeshes.h"
 
 namespace Tarquen {
@@ -66,15 +67,34 @@ SceneObject& BuildFinishTemplate(const Paving& paving) {
     return finish;
 }
 
+/// `layout` has a character for each segment before the finish: '.' road, '~' water, '#' a wall. Without
+/// one the level is generated.
+TarquenLevelView& BuildLevelTemplate(std::string name, std::string_view layout = {}) {
+    using enum LevelSegmentType;
+    SceneObject& level = SceneObject::CreateTemplate(std::move(name));
+    auto& config = level.AddComponent<LevelConfig>();
+    config.isRandom = layout.empty();
+    for (const char segment : layout)
+        config.segments.push_back(segment == '~' ? Water : segment == '#' ? Wall : Road);
+    config.segments.push_back(Finish);
+    return level.AddComponent<TarquenLevelView>();
+}
+
 } // namespace
 
-std::array<SceneObject*, 4> BuildTrack(SceneObject& world) {
+void BuildTrack(SceneObject& world) {
     const Paving paving;
     AddRunOff(AddMesh(world.CreateChild("Start"), TrackArt::StartLine(), paving.material), paving, -0.5f, -1);
 
-    return {&AddMesh(SceneObject::CreateTemplate("Road"), paving.road, paving.material),
-            &AddMesh(SceneObject::CreateTemplate("Wall"), TrackArt::WallSegment(), paving.material),
-            &BuildWaterTemplate(paving, BuildFlowingWater(world)), &BuildFinishTemplate(paving)};
+    auto& levels = world.CreateChild("Levels").AddComponent<TarquenLevelsView>();
+    levels.road = AddMesh(SceneObject::CreateTemplate("Road"), paving.road, paving.material);
+    levels.wall = AddMesh(SceneObject::CreateTemplate("Wall"), TrackArt::WallSegment(), paving.material);
+    levels.water = BuildWaterTemplate(paving, BuildFlowingWater(world));
+    levels.finish = BuildFinishTemplate(paving);
+    levels.locations = {BuildLevelTemplate("Learning to swim", ".....~~~~~.....~~~~..."),
+                        BuildLevelTemplate("Learning to jump", "......#......#.....#...."),
+                        BuildLevelTemplate("Swimming and jumping", ".....~~~~....#.....#~~~~~...."),
+                        BuildLevelTemplate("Generated level")};
 }
 
 } // namespace Tarquen

@@ -2,6 +2,8 @@
 
 #include "scenes/world/Cameras.h"
 #include "scenes/world/Landscape.h"
+#include "scenes/world/Racer.h"
+#include "scenes/world/Skins.h"
 #include "scenes/world/Track.h"
 
 namespace Tarquen {
@@ -11,6 +13,8 @@ void BuildWorld() {
     BuildLandscape(world);
     BuildCameras(world);
     BuildTrack(world);
+    BuildSkins(world);
+    BuildRacers(world);
 }
 
 } // namespace Tarquen

@@ -126,38 +126,38 @@ void AddHeadgear(MeshBuilder& mesh, Headgear headgear) {
     }
 }
 
-void AddFootwear(MeshBuilder& mesh, Kit kit) {
+void AddFootwear(MeshBuilder& mesh, Outfit outfit) {
     const float ankle = -ShinLength;
-    switch (kit) {
-    case Kit::Trainers:
+    switch (outfit) {
+    case Outfit::Trainers:
         mesh.With(Own(White)).At({0, ankle - 0.05f, 0.06f}, {}, {1, 0.75f, 1.5f}).Sphere(0.135f, 6);
         break;
-    case Kit::Springs:
+    case Outfit::Springs:
         mesh.With(Own(Wall)).At({0, ankle - 0.14f, 0.03f}, {}, {1, 1, 1.2f});
         mesh.Lathe({{0, 0}, {0.16f, 0}, {0.08f, 0.07f}, {0.16f, 0.14f}, {0.11f, 0.26f}}, 6, Shading::Faceted);
         break;
-    case Kit::Flippers:
+    case Outfit::Flippers:
         mesh.With(Own(Water)).At({0, ankle - 0.08f, 0.17f}, {}, {1, 0.36f, 1.9f}).Sphere(0.18f, 6);
         break;
     }
 }
 
 /// The back is what the player sees most of.
-void AddBackpiece(MeshBuilder& mesh, Kit kit) {
-    switch (kit) {
-    case Kit::Trainers:
+void AddBackpiece(MeshBuilder& mesh, Outfit outfit) {
+    switch (outfit) {
+    case Outfit::Trainers:
         mesh.With(Own(White)).At({0, 0.28f, -0.225f}, {-84, 0, 0}).Cylinder(0.15f, 0.03f, 10);
         mesh.With(Skin(0.2f))
             .At({0, 0.285f, -0.262f}, {6, 0, 0})
             .Append(*MeshBuilder().At({}, {}, Vector3(0.25f)).Append(*Sparkle()).Build());
         break;
-    case Kit::Springs:
+    case Outfit::Springs:
         for (const float side : Sides)
             mesh.With(Own(Wall))
                 .At({side * 0.27f, 0.42f, -0.27f}, {0, side * 20, side * 32}, {2.3f, 1, 0.35f})
                 .Sphere(0.13f, 6);
         break;
-    case Kit::Flippers:
+    case Outfit::Flippers:
         for (const float side : Sides)
             mesh.With(Own(Gold)).At({side * 0.1f, 0.4f, -0.27f}).Capsule(0.1f, 0.1f, 0.24f, 6);
         break;
@@ -204,12 +204,12 @@ std::shared_ptr<const Mesh> Body() {
     return mesh.Build();
 }
 
-std::shared_ptr<const Mesh> Gear(Headgear headgear, Kit kit) {
+std::shared_ptr<const Mesh> Gear(Headgear headgear, Outfit outfit) {
     MeshBuilder mesh;
     AddHeadgear(mesh, headgear);
-    AddBackpiece(mesh.OnBone(Chest), kit);
+    AddBackpiece(mesh.OnBone(Chest), outfit);
     for (const Bone shin : {LeftShin, RightShin})
-        AddFootwear(mesh.OnBone(shin), kit);
+        AddFootwear(mesh.OnBone(shin), outfit);
     return mesh.Build();
 }
 

@@ -46,10 +46,10 @@ enum class Headgear {
 };
 
 /// What tells the racer types apart.
-enum class Kit { Trainers, Springs, Flippers };
+enum class Outfit { Trainers, Springs, Flippers };
 
 std::shared_ptr<const Mesh> Body();
-std::shared_ptr<const Mesh> Gear(Headgear headgear, Kit kit);
+std::shared_ptr<const Mesh> Gear(Headgear headgear, Outfit outfit);
 
 /// The foam around a swimmer.
 std::shared_ptr<const Mesh> Splash();
