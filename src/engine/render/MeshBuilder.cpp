@@ -127,10 +127,14 @@ MeshBuilder& MeshBuilder::Cone(float radius, float height, int sides, Shading sh
 }
 
 MeshBuilder& MeshBuilder::Capsule(float topRadius, float bottomRadius, float length, int sides) {
-    const Vector2 down(0, -length);
-    return Lathe({down + OnArc(bottomRadius, -90), down + OnArc(bottomRadius, -25), OnArc(topRadius, 25),
-                  OnArc(topRadius, 90)},
-                 sides);
+    const int rows = std::max(sides / 4, 1);
+    std::vector<Vector2> profile(2 * rows + 2);
+    for (int row = 0; row <= rows; ++row) {
+        const float degrees = 90 - 90 * static_cast<float>(row) / (static_cast<float>(rows) + 0.4f);
+        profile[row] = OnArc(bottomRadius, -degrees) - Vector2(0, length);
+        profile[profile.size() - 1 - row] = OnArc(topRadius, degrees);
+    }
+    return Lathe(profile, sides);
 }
 
 MeshBuilder& MeshBuilder::Append(const Mesh& other) {

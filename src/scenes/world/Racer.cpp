@@ -42,11 +42,11 @@ ParticleSystem& AddSparkles(SceneObject& racer, std::string name) {
 ParticleSystem& AddChangeBurst(SceneObject& racer) {
     ParticleSystem& burst = AddSparkles(racer, "ChangeParticles");
     burst.object().SetLocalPosition({0, 1, 0});
-    burst.bursts = {{.time = 0, .minCount = 22, .maxCount = 22}};
+    burst.bursts = {{.time = 0, .minCount = 18, .maxCount = 18}};
     burst.shapeRadius = 0.4f;
     burst.startLifetime = 0.55f;
     burst.startSpeed = {5, 9};
-    burst.startSize = {0.35f, 0.7f};
+    burst.startSize = {0.28f, 0.55f};
     burst.startColors = {WorldColors::White, WorldColors::Gold, WorldColors::Player, WorldColors::Violet};
     burst.limitVelocity = {.enabled = true, .limit = 0.5f, .dampen = 0.22f};
     return burst;
@@ -65,12 +65,11 @@ SceneObject& AddHighlightParticles(SceneObject& racer) {
     return stream.object();
 }
 
-SceneObject& AddHighlightText(SceneObject& racer) {
-    auto& label = racer.CreateChild("HighlightText").AddComponent<SpriteRenderer>();
+SceneObject& AddHighlightText(SceneObject& figure) {
+    auto& label = figure.CreateChild(RacerArt::LabelName).AddComponent<SpriteRenderer>();
     label.sprite = Sprite::Load("world/you");
     label.pixelsPerUnit = 150;
     label.sortingOrder = 1;
-    label.object().SetLocalPosition({0, 2.85f, 0});
     label.facesCamera = true;
     return label.object();
 }
@@ -85,10 +84,10 @@ SceneObject& AddHighlightAura(SceneObject& racer) {
 
 } // namespace
 
-SkinnedMeshRenderer& BuildFigure(SceneObject& parent) {
+SkinnedMeshRenderer& BuildFigure(SceneObject& parent, int detail) {
     SceneObject& figure = parent.CreateChild("Figure");
     auto& body = figure.AddComponent<SkinnedMeshRenderer>();
-    body.mesh = RacerArt::Body();
+    body.mesh = RacerArt::Body(detail);
     body.localBounds = {{-1, -1, -1.2f}, {1, 3.6f, 1.8f}};
     for (const RacerArt::Joint& joint : RacerArt::Skeleton()) {
         SceneObject& bone = (joint.parent ? *body.bones[*joint.parent] : figure).CreateChild(joint.name);
@@ -111,7 +110,7 @@ void BuildRacers(SceneObject& world) {
     view.meshRenderer->object().SetLocalEulerAngles({0, 90, 0});
     view.changeParticles = AddChangeBurst(racer);
     view.highlightParticles = AddHighlightParticles(racer);
-    view.highlightText = AddHighlightText(racer);
+    view.highlightText = AddHighlightText(view.meshRenderer->object());
     view.highlightUnderAura = AddHighlightAura(racer);
     world.CreateChild("Racers").AddComponent<PlayersInLevelView>().prefabs = {view};
 }

@@ -6,7 +6,7 @@
 namespace Tarquen {
 
 /// The animated figure alone, facing +z, as a new child of `parent`. It shows once it is given a material.
-SkinnedMeshRenderer& BuildFigure(SceneObject& parent);
+SkinnedMeshRenderer& BuildFigure(SceneObject& parent, int detail = 1);
 
 /// The view of all racers, with the template that it shows each by.
 void BuildRacers(SceneObject& world);

@@ -28,7 +28,7 @@ void BuildTurntable(SceneObject& turntable) {
     podium.mesh = Podium();
     podium.sharedMaterial = std::make_shared<Material>();
 
-    SkinnedMeshRenderer& body = BuildFigure(turntable);
+    SkinnedMeshRenderer& body = BuildFigure(turntable, 3);
     SceneObject& figure = body.object();
     figure.AddComponent<SkinPreviewView>().body = body;
     figure.SetLocalEulerAngles({0, 205, 0});

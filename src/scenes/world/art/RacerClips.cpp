@@ -13,6 +13,7 @@ struct Pose {
     Vector3 hips{0, HipHeight, 0};
     std::array<Vector3, BoneCount> angles{};
     float splash = 0;
+    float labelHeight = 2.95f;
 
     /// `side` is -1 for the left and 1 for the right. A limb swings forwards and spreads outwards.
     void SetArm(float side, float swing, float spread, float elbow) {
@@ -67,6 +68,7 @@ Pose Lope(float phase) {
     const float crouch = (1 - air) * (1 - air);
     Pose pose;
     pose.hips.y += 0.42f * air - 0.12f;
+    pose.labelHeight += 0.25f;
     pose.angles[Hips] = {6 + 12 * crouch, 0, 5 * Sin(phase)};
     pose.angles[Head] = {-10 * crouch, 0, 0};
     for (const float side : Sides) {
@@ -95,6 +97,7 @@ Pose Vault(float phase) {
     const float tuck = Sin(phase / 2);
     Pose pose;
     pose.hips += Vector3(0, 1.25f * std::sqrt(std::max(Sin(phase * 0.44f), 0.0f)), 0.4f * phase);
+    pose.labelHeight += pose.hips.y - HipHeight;
     pose.angles[Hips] = {Math::SmoothStep(0, 360, phase), 0, 0};
     pose.angles[Chest] = {25 * tuck, 0, 0};
     for (const float side : Sides) {
@@ -114,6 +117,7 @@ Pose Crawl(float phase) {
         pose.SetArm(side, -360 * (phase + side / 4), 22, 15);
         pose.SetLeg(side, -8 + 22 * side * Sin(2 * phase), 5, 22 + 16 * side * Cos(2 * phase));
     }
+    pose.labelHeight = 2.4f;
     pose.splash = 1 + 0.12f * Sin(2 * phase);
     return pose;
 }
@@ -128,6 +132,7 @@ Pose Paddle(float phase) {
         pose.SetArm(side, 35, 110 + 42 * side * Sin(2 * phase), 30 + 25 * side * Cos(2 * phase));
         pose.SetLeg(side, 30 * side * Sin(2 * phase), 10, 50);
     }
+    pose.labelHeight = 2;
     pose.splash = 0.85f + 0.15f * Sin(2 * phase);
     return pose;
 }
@@ -139,6 +144,7 @@ ClipPtr Record(std::string name, float length, bool looped, Pose (*poseAt)(float
 
     AnimationTrack hips{Skeleton()[Hips].name, Channel::Position};
     AnimationTrack splash{SplashName, Channel::Scale};
+    AnimationTrack label{LabelName, Channel::Position};
     std::vector<AnimationTrack> tracks;
     for (const Joint& joint : Skeleton())
         tracks.push_back({joint.name, Channel::EulerAngles});
@@ -147,10 +153,11 @@ ClipPtr Record(std::string name, float length, bool looped, Pose (*poseAt)(float
         const Pose pose = poseAt(phase);
         hips.keys.push_back({phase * length, pose.hips});
         splash.keys.push_back({phase * length, Vector3(pose.splash)});
+        label.keys.push_back({phase * length, pose.labelHeight * Axis::Up});
         for (int bone = 0; bone < BoneCount; ++bone)
             tracks[bone].keys.push_back({phase * length, pose.angles[bone]});
     }
-    tracks.insert(tracks.end(), {hips, splash});
+    tracks.insert(tracks.end(), {hips, splash, label});
     return std::make_shared<AnimationClip>(AnimationClip{std::move(name), length, looped, std::move(tracks)});
 }
 

@@ -9,6 +9,7 @@ using namespace WorldColors;
 namespace {
 
 constexpr float HeadRadius = 0.39f;
+const Vector3 HeadShape{1.04f, 0.94f, 1};
 constexpr float HeadCentre = 0.33f;
 constexpr float HeadTop = HeadCentre + HeadRadius * 0.94f;
 constexpr float ThighLength = 0.3f;
@@ -17,7 +18,7 @@ constexpr float Sides[] = {-1, 1};
 
 /// In the colour of the skin's material.
 Paint Skin(float shade = 0) {
-    return {Shaded(White, shade), Shaded(White, shade + 0.2f)};
+    return {Shaded(White, shade), Shaded(White, shade + 0.07f)};
 }
 
 /// In its own colour, whatever the skin.
@@ -25,20 +26,33 @@ Paint Own(Color color) {
     return {.color = color, .below = Shaded(color, 0.15f), .tint = 0};
 }
 
-void AddHead(MeshBuilder& mesh) {
-    mesh.OnBone(Head).With(Skin()).At({0, HeadCentre, 0}, {}, {1.04f, 0.94f, 1}).Sphere(HeadRadius, 14);
-    const auto feature = [&](Color color, float yaw, float pitch, float lift, Vector2 size) {
-        const Vector3 outwards = Math::FromEuler({-pitch, yaw, 0}) * Axis::Forward;
-        mesh.With({.color = color, .tint = 0, .glow = 0.6f})
-            .At(Vector3(0, HeadCentre, 0) + outwards * (HeadRadius + lift), {90 - pitch, yaw, 0},
-                {size.x, 1, size.y})
-            .Cone(1, 0.015f, 10, Shading::Smooth);
+/// Places the builder on the face, with y pointing out of it and z downwards.
+MeshBuilder& OnFace(MeshBuilder& mesh, Color color, Vector2 degrees, float lift, Vector2 size) {
+    const Vector3 outwards = Math::FromEuler({-degrees.y, degrees.x, 0}) * Axis::Forward;
+    const Vector3 place = Vector3(0, HeadCentre, 0) + outwards * HeadShape * (HeadRadius + lift);
+    return mesh.With({.color = color, .tint = 0, .glow = 0.7f})
+        .At(place, {90 - degrees.y, degrees.x, 0}, {size.x, 1, size.y});
+}
+
+void AddHead(MeshBuilder& mesh, int detail) {
+    mesh.OnBone(Head).With(Skin()).At({0, HeadCentre, 0}, {}, HeadShape).Sphere(HeadRadius, 13 * detail);
+    const auto dome = [&](Color color, Vector2 degrees, float lift, Vector2 size, int sides) {
+        OnFace(mesh, color, degrees, lift, size).Cone(1, 0.02f, sides * detail, Shading::Smooth);
     };
     for (const float side : Sides) {
-        feature(White, side * 21, 0, 0.002f, {0.095f, 0.115f});
-        feature(Ink, side * 19, -1, 0.016f, {0.055f, 0.072f});
+        dome(White, {side * 21, -2}, -0.008f, {0.092f, 0.112f}, 8);
+        dome(Ink, {side * 19.5f, -3}, 0.003f, {0.066f, 0.086f}, 8);
+        dome(White, {side * 19.5f - 3, 2}, 0.014f, {0.024f, 0.026f}, 3);
     }
-    feature(Ink, 0, -26, -0.004f, {0.085f, 0.04f});
+    OnFace(mesh, Ink, {0, -24}, 0.003f, {0.1f, 0.085f});
+    mesh.Polygon({{1, 0, -0.1f}, {0.5f, 0, 0.04f}, {0.55f, 0, 0.75f}, {0.88f, 0, 0.38f}});
+    mesh.Polygon({{0.5f, 0, 0.04f},
+                  {-0.5f, 0, 0.04f},
+                  {-0.55f, 0, 0.75f},
+                  {-0.2f, 0, 0.92f},
+                  {0.2f, 0, 0.92f},
+                  {0.55f, 0, 0.75f}});
+    mesh.Polygon({{-0.5f, 0, 0.04f}, {-1, 0, -0.1f}, {-0.88f, 0, 0.38f}, {-0.55f, 0, 0.75f}});
 }
 
 void AddBand(MeshBuilder& mesh, Color color) {
@@ -183,24 +197,24 @@ const std::array<Joint, BoneCount>& Skeleton() {
     return joints;
 }
 
-std::shared_ptr<const Mesh> Body() {
+std::shared_ptr<const Mesh> Body(int detail) {
     MeshBuilder mesh;
-    AddHead(mesh);
+    AddHead(mesh, detail);
     mesh.At({}, {}, {1, 1, 0.82f});
-    mesh.OnBone(Chest).With(Skin()).Lathe({{0.28f, 0.02f}, {0.295f, 0.22f}, {0.26f, 0.44f}, {0.1f, 0.57f}},
-                                          10);
+    mesh.OnBone(Chest).With(Skin()).Lathe({{0.265f, 0}, {0.29f, 0.24f}, {0.26f, 0.44f}, {0.1f, 0.57f}},
+                                          10 * detail);
     mesh.OnBone(Hips)
-        .With(Skin(0.55f))
-        .Lathe({{0, -0.15f}, {0.25f, -0.09f}, {0.295f, 0.08f}, {0.2f, 0.16f}}, 10);
+        .With(Skin(0.45f))
+        .Lathe({{0, -0.15f}, {0.27f, -0.09f}, {0.305f, 0.1f}, {0.2f, 0.16f}}, 10 * detail);
     mesh.At({});
     for (const Bone arm : {LeftArm, RightArm})
-        mesh.OnBone(arm).With(Skin()).Capsule(0.105f, 0.085f, 0.25f, 6);
+        mesh.OnBone(arm).With({White}).Capsule(0.105f, 0.085f, 0.25f, 6 * detail);
     for (const Bone forearm : {LeftForearm, RightForearm})
-        mesh.OnBone(forearm).With({White}).Capsule(0.08f, 0.115f, 0.24f, 6);
+        mesh.OnBone(forearm).With({White}).Capsule(0.08f, 0.115f, 0.24f, 6 * detail);
     for (const Bone thigh : {LeftThigh, RightThigh})
-        mesh.OnBone(thigh).With(Skin(0.5f)).Capsule(0.145f, 0.125f, ThighLength - 0.04f, 6);
+        mesh.OnBone(thigh).With(Skin(0.42f)).Capsule(0.145f, 0.125f, ThighLength - 0.04f, 6 * detail);
     for (const Bone shin : {LeftShin, RightShin})
-        mesh.OnBone(shin).With(Skin(0.1f)).Capsule(0.105f, 0.09f, ShinLength, 6);
+        mesh.OnBone(shin).With(Skin(0.1f)).Capsule(0.105f, 0.09f, ShinLength, 6 * detail);
     return mesh.Build();
 }
 

@@ -48,7 +48,8 @@ enum class Headgear {
 /// What tells the racer types apart.
 enum class Outfit { Trainers, Springs, Flippers };
 
-std::shared_ptr<const Mesh> Body();
+/// `detail` multiplies the number of facets around each shape: 1 is enough for the race.
+std::shared_ptr<const Mesh> Body(int detail);
 std::shared_ptr<const Mesh> Gear(Headgear headgear, Outfit outfit);
 
 /// The foam around a swimmer.

@@ -159,7 +159,7 @@ std::shared_ptr<const Mesh> WallSegment() {
     for (const float z : {RightEdge - KerbWidth, LeftEdge}) {
         mesh.At({})
             .With({Color::Hex(0xFFA45C), Wall})
-            .Box({Front - 0.06f, 0, z}, {Back + 0.06f, Height + 0.25f, z + KerbWidth});
+            .Box({Front - 0.06f, -0.1f, z - 0.03f}, {Back + 0.06f, Height + 0.25f, z + KerbWidth + 0.03f});
         mesh.With({White})
             .At({(Front + Back) / 2, Height + 0.25f, z + KerbWidth / 2}, {0, 45, 0})
             .Cone(0.33f, 0.2f, 4);
