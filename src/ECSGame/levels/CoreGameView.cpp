@@ -2,6 +2,8 @@
 
 #include "ECSGame/levels/LevelBasedView.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/skins/views/SkinsWindow.h"
+#include "ui/windows/Windows.h"
 
 namespace VantorelTools {
 
@@ -10,8 +12,8 @@ bool CoreGameView::isPlaying() const {
 }
 
 void CoreGameView::Update() {
-    // TODO: and the SkinsWindow, if the registry has one, is not shown.
-    const bool target = isPlaying();
+    const Ref<SkinsWindow> skins = Windows::Get<SkinsWindow>({}, true);
+    const bool target = isPlaying() && !(skins && skins->shown());
     if (target != shown())
         SetShown(target);
 }

@@ -1,5 +1,8 @@
 #include "ECSGame/levels/LevelsView.h"
 
+#include "ECSGame/levels/end/LoseLevelWindow.h"
+#include "ECSGame/levels/end/WinLevelWindow.h"
+
 namespace VantorelTools {
 
 std::string LevelView::locationName() const {
@@ -9,8 +12,11 @@ std::string LevelView::locationName() const {
     return fmt::format("LEVEL {0}", ind + 1);
 }
 
-void ShowEndLevelWindow([[maybe_unused]] Level::State state) {
-    // TODO: WinLevelWindow::Show() for win, LoseLevelWindow::Show() for lose.
+void ShowEndLevelWindow(Level::State state) {
+    if (state == Level::State::win)
+        WinLevelWindow::Show();
+    else if (state == Level::State::lose)
+        LoseLevelWindow::Show();
 }
 
 } // namespace VantorelTools

@@ -3,6 +3,7 @@
 #include "ECSGame/levels/LevelBasedView.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "ECSGame/locations/LocationsView.h"
+#include "ECSGame/skins/views/SkinsWindow.h"
 #include "engine/ui/events/EventTrigger.h"
 
 namespace VantorelTools {
@@ -20,7 +21,8 @@ void MainMenuWindow::Awake() {
     } else {
         _buttonPlay->onClick().Subscribe(*this, &MainMenuWindow::OnPlayPressed);
     }
-    // TODO: _buttonCustomization, when set, calls SkinsWindow::Show().
+    if (_buttonCustomization)
+        _buttonCustomization->onClick().Subscribe(*this, [] { SkinsWindow::Show(); });
 }
 
 void MainMenuWindow::OnPlayPressed() {

@@ -2,6 +2,7 @@
 
 #include "ECSGame/locations/LocationsController.h"
 #include "ECSGame/money/PlayerController.h"
+#include "ECSGame/money/views/MoneySoakEffect.h"
 #include "ECSGame/time/DurableProcess.h"
 #include "utils/math/Numbers.h"
 
@@ -13,18 +14,6 @@ namespace {
 
 Static<PlayerMoneyController*> running;
 Static<std::deque<PlayerMoneyController::RegularIncomeHistoryItem>> currSessionHistory;
-
-// TODO: replace with the member soakView(), the published MoneySoakEffect.
-struct SoakRhythm {
-    float explosionDuration = 2;
-    float particleFlyDuration = 0.3f;
-    int particlesCount = 20;
-    float timeBetweenParticlesLaunch = (2 - particleFlyDuration) / particlesCount;
-};
-
-SoakRhythm soakView() {
-    return {};
-}
 
 PlayerMoney& Wallet() {
     return World::current().Get<PlayerMoney>(PlayerController::entity());
@@ -45,6 +34,10 @@ void PlayerMoneyController::Annotate(Annotations<PlayerMoneyController>& annotat
 
 PlayerMoneyController* PlayerMoneyController::instance() {
     return *running;
+}
+
+const Ref<MoneySoakEffect>& PlayerMoneyController::soakView() {
+    return MoneySoakEffect::instance();
 }
 
 PlayerMoney PlayerMoneyController::GetData() {
@@ -107,7 +100,7 @@ void PlayerMoneyController::AddMoneySoaked(double income, double additionalMulti
     const double usual = locations ? locations->multiplier() : 1;
     const bool bonus = incomeMultiplier() * additionalMultiplier / usual > 1.001f;
     ECSUtils::CreateEntity(MoneySoaking{.currency = currency, .totalIncome = income, .bonus = bonus},
-                           DurableProcess::Create(soakView().explosionDuration));
+                           DurableProcess::Create(soakView()->explosionDuration));
 }
 
 bool PlayerMoneyController::shouldSoak() const {
@@ -142,20 +135,20 @@ void PlayerMoneyController::UpdateSoaking(Entity e, MoneySoaking& soaking, Durab
     using enum MoneySoaking::State;
     if (!timer.finished())
         return;
-    const auto& effect = soakView();
+    const MoneySoakEffect& effect = *soakView();
     if (soaking.state == Explosion) {
         soaking.state = FirstAddingDelay;
-        timer = DurableProcess::Create(effect.particleFlyDuration - effect.timeBetweenParticlesLaunch);
+        timer = DurableProcess::Create(effect.particleFlyDuration - effect.timeBetweenParticlesLaunch());
         return;
     }
     if (soaking.state == FirstAddingDelay) {
         soaking.state = AddingMoney;
-        timer = DurableProcess::Create(effect.timeBetweenParticlesLaunch);
+        timer = DurableProcess::Create(effect.timeBetweenParticlesLaunch());
         return;
     }
 
     // Rounding the running total, not each chunk, makes the chunks add up to the rounded whole.
-    const int chunks = effect.particlesCount;
+    const int chunks = effect.particlesCount();
     const auto paidAfter = [&](int count) { return std::nearbyint(count * soaking.totalIncome / chunks); };
     const int done = std::clamp(soaking.moneyChunksCompleted, 0, chunks - 1);
     soaking.moneyChunksCompleted = done + 1;

@@ -5,6 +5,7 @@
 
 namespace VantorelTools {
 
+class MoneySoakEffect;
 struct DurableProcess;
 
 /// Keeps the player's soft currency: earning, spending, the income a minute and its timed multipliers.
@@ -27,6 +28,8 @@ public:
     /// Null until the world is ready.
     static PlayerMoneyController* instance();
     static PlayerMoney GetData();
+    /// The coin effect, which sets the rhythm of a soaked payment.
+    static const Ref<MoneySoakEffect>& soakView();
 
     double amount() const { return GetData().amount; }
     double income() const { return GetData().income; }
