@@ -5,7 +5,11 @@
 #include "game/GameTypes.h"
 #include "game/TarquenRoot.h"
 #include "game/presentation/PresentationTypes.h"
+#include "game/services/TarquenAdsManager.h"
 #include "scenes/Balance.h"
+#include "scenes/dialogs/SimulatedAds.h"
+#include "scenes/screens/Interface.h"
+#include "scenes/screens/MessageScreens.h"
 #include "scenes/world/World.h"
 
 namespace Tarquen {
@@ -17,11 +21,15 @@ void RegisterContent() {
     RegisterPresentationTypes();
     RegisterECSGameTypes();
     RegisterCoreTypes();
+    Screens::RegisterMessageTemplates();
+    Dialogs::RegisterSimulatedAds();
 }
 
 void BuildMainScene() {
     BuildBalance();
     BuildWorld();
+    Screens::BuildInterface();
+    SceneObject::Create("Ads").AddComponent<TarquenAdsManager>();
     SceneObject::Create("Root").AddComponent<TarquenRoot>();
 }
 

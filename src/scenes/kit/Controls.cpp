@@ -1,6 +1,7 @@
 #include "scenes/kit/Controls.h"
 
 #include "engine/ui/layout/ContentSizeFitter.h"
+#include "services/haptics/KVZButton.h"
 #include "ui/widgets/ButtonScale.h"
 
 namespace Tarquen::Kit {
@@ -49,6 +50,7 @@ Node<> SwitchState(SceneObject& parent, std::string name, Palette::Swatch swatch
 Node<Engine::Button> Button(SceneObject& parent, std::string name, const ButtonLook& look) {
     const float height = look.size.y;
     const auto button = Group(parent, std::move(name)).Size(look.size.x, height).With<Engine::Button>();
+    button.With<KVZButton>()->haptic = true;
     const auto scale = button.With<ButtonScale>();
     scale->scale = 1.07f;
     scale->speed = 1.5f;

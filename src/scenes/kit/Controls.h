@@ -19,7 +19,7 @@ struct ButtonLook {
     Vector2 size{280, 76};
 };
 
-/// The game's raised button, which grows while pressed.
+/// The game's raised button, which grows while pressed and vibrates on a click.
 Node<Engine::Button> Button(SceneObject& parent, std::string name, const ButtonLook& look);
 
 /// The row inside such a button that holds its icon and label, for adding to it.
