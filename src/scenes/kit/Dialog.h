@@ -21,7 +21,7 @@ DialogFrame Dialog(SceneObject& parent, std::string_view title, float width = 46
 /// Dims the whole screen and keeps pointers from what lies below.
 Node<Image> Backdrop(SceneObject& parent);
 
-/// A ribbon with a heading on it; the node is the heading.
-Node<Text> Ribbon(SceneObject& parent, std::string_view title, float width);
+/// A ribbon with an empty heading on it; the node and the name are the heading's.
+Node<Text> Ribbon(SceneObject& parent, std::string name, float width, float textSize);
 
 } // namespace Tarquen::Kit

@@ -45,7 +45,7 @@ void BuildStar(SceneObject& stars, float size, Vector2 offset, float tilt) {
 SceneObject& BuildStars(SceneObject& stage) {
     const auto stars = Kit::Group(stage, "Stars").Size(0, 0).AtPercent(50, 34);
     stars.object().SetSiblingIndex(0);
-    Kit::Sunburst(stars, 640, Palette::Gold.light.WithAlpha(0.3f));
+    Kit::Sunburst(stars, 640, Palette::Violet.light.WithAlpha(0.6f));
     BuildStar(stars, 124, {-146, -20}, 14);
     BuildStar(stars, 164, {0, 6}, 0);
     BuildStar(stars, 124, {146, -20}, -14);

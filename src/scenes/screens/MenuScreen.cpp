@@ -8,17 +8,17 @@ using namespace Kit::Anchor;
 namespace {
 
 Text& BuildTitle(SceneObject& stage) {
-    const auto title = Kit::Group(stage, "Title").Size(460, 100).AtPercent(50, 14.5f);
+    const auto title = Kit::Group(stage, "Title").Size(0, 0).AtPercent(50, 16);
     Kit::PopsIn(title);
-    const auto name = Kit::Heading(title, "LevelName", "", 88);
-    name->bottomColor = Palette::Gold.light;
 
-    const auto strip = Kit::Rounded(title, "HowToPlay", Palette::Ink.WithAlpha(0.72f), 20)
-                           .Size(452, 40)
-                           .At(Bottom, {0, -22});
-    Kit::Label(strip, "Line", "Swim the water, run the road, jump the walls!",
-               {.size = 21, .bold = true, .shrinks = true})
-        .Inset({14, 0, 14, 0});
+    const auto strip = Kit::Rounded(title, "HowToPlay", Palette::Ink.WithAlpha(0.92f), 20)
+                           .Size(456, 40)
+                           .At(Center, {0, -88});
+    const Kit::LabelLook look{.size = 21, .bold = true, .shrinks = true};
+    Kit::Label(strip, "Line", "Swim the water, run the road, jump the walls!", look).Inset({14, 0, 14, 0});
+
+    const auto name = Kit::Ribbon(title, "LevelName", 440, 68);
+    name->bottomColor = Palette::Gold.light;
     return *name;
 }
 

@@ -24,9 +24,9 @@ void BuildHintLight(SceneObject& button) {
     flash->startsEnabled = true;
     Kit::Pulses(frame, 1.08f, 0.5f);
 
-    const auto pointer = Kit::Group(light, "Pointer").Size(0, 0).At(Top, {0, 84});
-    pointer.object().SetLocalEulerAngles({0, 0, 180});
-    Kit::Pulses(Kit::Icon(pointer, "Hand", "hand", 84).Pin(Bottom, {3, 0}), 1.2f, 0.5f);
+    const auto pointer = Kit::Group(light, "Pointer").Size(0, 0).At(Top, {16, 74});
+    pointer.object().SetLocalEulerAngles({0, 0, 162});
+    Kit::Pulses(Kit::Icon(pointer, "Hand", "hand", 84).Pin(Bottom, {10, 0}), 1.2f, 0.5f);
 }
 
 Kit::Node<Button> TypeButton(SceneObject& tray, const std::string& name, const std::string& icon,
@@ -49,7 +49,8 @@ Kit::Node<Button> TypeButton(SceneObject& tray, const std::string& name, const s
 
 void BuildTypeButtons(SceneObject& hud, SceneObject& stage) {
     const auto tray = Kit::Group(stage, "Tray").Size(540, 146).AtPercent(50, 88);
-    Kit::Rounded(tray, "Plate", Palette::Night.WithAlpha(0.78f), 44).Inset({26, 0, 26, 0});
+    Kit::Rounded(tray, "Plate", Palette::Card.base.WithAlpha(0.95f), 44).Inset({26, 0, 26, 0})->bottomColor =
+        Palette::Ink;
     Kit::PopsIn(tray);
 
     auto& view = hud.AddComponent<PlayerUIView>();
@@ -74,7 +75,7 @@ Bar ProgressBar(SceneObject& board, std::string name, float y, float thickness, 
         Kit::Group(board, std::move(name)).Size(330, thickness).At(Center, {-18, y}).With<Slider>();
     slider->SetInteractable(false);
     slider->disabledTint = {};
-    Kit::Rounded(slider, "Track", Palette::Night.WithAlpha(0.55f), radius).Inset({-radius, 0, -radius, 0});
+    Kit::Rounded(slider, "Track", Palette::Night.WithAlpha(0.7f), radius).Inset({-radius, 0, -radius, 0});
     const auto fill = Kit::Rounded(slider, "Fill", swatch.light, radius).Inset({-radius, 0, -radius, 0});
     fill->bottomColor = swatch.base;
     slider->fillRect = fill.rect();
@@ -88,11 +89,14 @@ Bar ProgressBar(SceneObject& board, std::string name, float y, float thickness, 
 }
 
 void BuildProgressBars(SceneObject& hud, SceneObject& stage) {
-    const auto board =
-        Kit::Rounded(stage, "Progress", Palette::Ink.WithAlpha(0.5f), 28).Size(430, 104).Pin(Top, {0, -88});
+    const auto board = Kit::Rounded(stage, "Progress", Palette::Card.base.WithAlpha(0.95f), 28)
+                           .Size(430, 104)
+                           .Pin(Top, {0, -88});
+    board->bottomColor = Palette::Ink;
     Kit::Icon(board, "Flag", "flag", 38).Pin(Right, {-12, 0});
-    const Bar first = ProgressBar(board, "Rival1", -2, 9, Palette::Slate);
-    const Bar second = ProgressBar(board, "Rival2", -30, 9, Palette::Slate);
+    const Palette::Swatch rival{Palette::White, Palette::Muted};
+    const Bar first = ProgressBar(board, "Rival1", -2, 10, rival);
+    const Bar second = ProgressBar(board, "Rival2", -31, 10, rival);
     const Bar player = ProgressBar(board, "Player", 28, 18, Palette::Pink);
 
     auto& view = hud.AddComponent<LevelProgressSlider>();

@@ -42,12 +42,7 @@ Kit::Node<TarquenWatchAdButtonView> AdButton(SceneObject& parent, const std::str
 Kit::Node<Text> Headline(SceneObject& stage) {
     const auto banner = Kit::Group(stage, "Banner").Size(0, 0).AtPercent(50, 17.5f);
     Kit::PopsIn(banner, 0.3f);
-    const auto headline = Kit::Ribbon(banner, "", 530);
-    headline.object().SetName("Headline");
-    TextStyle style = headline->style();
-    style.size = 47;
-    headline->SetStyle(style);
-    return headline;
+    return Kit::Ribbon(banner, "Headline", 524, 47);
 }
 
 } // namespace Tarquen::Screens

@@ -20,8 +20,8 @@ SkinItemView& BuildSlot(SceneObject& grid) {
     slot->activateButton = owned;
     slot->ico = Kit::Icon(slot, "Icon", "circle", 78).At(Center, {0, 2});
 
-    const auto locked = Kit::Rounded(slot, "Locked", Palette::Card.deep.WithAlpha(0.72f), SlotRadius);
-    Kit::Icon(locked, "Lock", "icon-lock", 36, Palette::Muted);
+    const auto locked = Kit::Rounded(slot, "Locked", Palette::Card.deep.WithAlpha(0.45f), SlotRadius);
+    Kit::Icon(locked, "Lock", "icon-lock", 26, Palette::Muted).Pin(BottomRight, {-8, 9});
     slot->lockedParent = locked;
 
     const auto selection = Kit::Outline(slot, "Selected", Palette::Go.light, SlotRadius + 6).Inset(-5);
@@ -46,8 +46,7 @@ void BuildShop(TarquenSkinsWindow& window, SceneObject& card) {
     Kit::Icon(content, "Coin", "coin", 40);
     tab->unlockButton = unlock;
     tab->unlockPriceText = Kit::Heading(content, "Price", "", 34, Palette::Go.deep);
-    window.hint =
-        Kit::Label(unlock, "Hint", "", {.size = 21, .color = Palette::Muted}).Size(380, 26).At(Top, {0, 20});
+    window.hint = Kit::Label(unlock, "Hint", "", {.size = 21}).Size(380, 26).At(Top, {0, 20});
     window.moneyTab = tab;
 }
 
