@@ -1,5 +1,7 @@
 #include "ECSGame/ECSGameTypes.h"
 
+#include "ECSGame/ECS_SAVE_MIGRATION/migration/Migration.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/migration/MigrationSettings.h"
 #include "ECSGame/entities/IdsController.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "ECSGame/locations/LocationsView.h"
@@ -33,6 +35,8 @@ void RegisterECSGameTypes() {
     TypeScope locations("VantorelTools.ECSGame.Locations");
     locations.AddComponentData<LocationsData>();
     locations.Add<LocationsController, LocationsView, LocationView, LocationsViewController>();
+
+    TypeScope("VantorelTools.ECSGame.DataMigration").Add<Migration, MigrationV1V2Base, MigrationSettings>();
 }
 
 } // namespace VantorelTools

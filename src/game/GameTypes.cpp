@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/Migrations.h"
 #include "game/TarquenRoot.h"
 #include "game/config/EconomyConfigs.h"
 #include "game/config/GeneralViewConfig.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
 
     game.Add<TarquenRoot, LevelConfig, GeneralConfig, GeneralViewConfig, LevelGeneratorConfig, MoneyConfig,
              TarquenMoneySkinConfig, TarquenProgressSkinConfig>();
+    game.Add<MigrationV1V2>();
 }
 
 } // namespace Tarquen

@@ -1,6 +1,7 @@
 #include "game/TarquenRoot.h"
 
 #include "ECSGame/levels/MainMenuWindow.h"
+#include "services/GDPR/GDPRWindow.h"
 
 namespace Tarquen {
 
@@ -11,7 +12,9 @@ void TarquenRoot::OnWorldInited() {
 
 void TarquenRoot::Update() {
     GameRootOf::Update();
-    // TODO: GDPRWindow::ShowIfNeeded(), while the level is in the menu.
+    // The window closes all others, so it must not break into a race or a payout.
+    if (levels->state() == Level::State::inMenu)
+        GDPRWindow::ShowIfNeeded();
 }
 
 } // namespace Tarquen

@@ -19,6 +19,10 @@ IdsController* IdsController::instance() {
     return *created;
 }
 
+void IdsController::CheckLoadedWorld() const {
+    Demand(manager().Count(TypeOf<Ids>()) <= 1, "there is one counter of ids");
+}
+
 Id IdsController::CreateId() {
     const Entity existing = ECSUtils::GetSingleEntity<Ids>(true);
     Ids& ids = manager().Get<Ids>(existing ? existing : ECSUtils::CreateEntity(Ids{}));

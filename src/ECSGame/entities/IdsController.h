@@ -30,6 +30,8 @@ public:
     static Entity GetEntity(std::int64_t id);
     static void RemoveEntity(std::int64_t id);
 
+    void CheckLoadedWorld() const override;
+
     BOOST_DESCRIBE_CLASS(IdsController, (Controller), (), (), ())
 };
 

@@ -39,6 +39,11 @@ void WinnableLocationsController::InitDefault() {
     ECSUtils::AddComponent(e(), Level{});
 }
 
+void WinnableLocationsController::CheckLoadedWorld() const {
+    LocationsController::CheckLoadedWorld();
+    Demand(ECSUtils::GetSingleEntity<Level>() == e(), "the level's state lies with its index");
+}
+
 void WinnableLocationsController::OnUpdate() {
     if (!isPlaying())
         return;

@@ -51,6 +51,7 @@ public:
 
     int locationsCount() const override;
     void InitDefault() override;
+    void CheckLoadedWorld() const override;
     void OnLocationSet(int /*newLocationInd*/) override {}
 
 protected:

@@ -46,6 +46,10 @@ void LocationsController::InitDefault() {
     SetLocation(defaultLocationInd());
 }
 
+void LocationsController::CheckLoadedWorld() const {
+    Demand(Utils::Between(currLocationInd(), 0, MaxLocationInd), "the level index is within reach");
+}
+
 int LocationsController::defaultLocationInd() const {
     return BuildMode::develop() ? debugLocation() : 0;
 }

@@ -16,6 +16,9 @@ struct LocationsData {
 /// one is a separate choice.
 class LocationsController : public Controller {
 public:
+    /// Beyond any lifetime of play; a save with a higher index is taken for damaged.
+    static constexpr int MaxLocationInd = 10'000'000;
+
     Entity e() const;
     int currLocationInd() const;
     /// The current location's template index.
@@ -38,6 +41,7 @@ public:
     virtual void HideLocations() { SetLocation(-1); }
 
     void InitDefault() override;
+    void CheckLoadedWorld() const override;
 
 protected:
     virtual int defaultLocationInd() const;

@@ -48,6 +48,20 @@ void PlayerMoneyController::InitDefault() {
     ECSUtils::AddComponent(PlayerController::entity(), PlayerMoney{});
 }
 
+void PlayerMoneyController::CheckLoadedWorld() const {
+    using Utils::IsSane;
+    Demand(ECSUtils::GetSingleEntity<PlayerMoney>() == PlayerController::entity(), "the money is the player's");
+    Demand(IsSane(amount()), "the money is finite");
+    manager().ForEach<IncomeMultiplier>([](Entity, const IncomeMultiplier& income) {
+        Demand(IsSane(income.multiplier), "a multiplier of income is finite");
+    });
+    manager().ForEach<MoneySoaking>([](Entity e, const MoneySoaking& soaking) {
+        const auto timer = ECSUtils::Get<DurableProcess>(e);
+        Demand(IsSane(soaking.totalIncome), "a payment is finite");
+        Demand(IsSane(timer.remaining()) && timer.speed() > 0 && !timer.paused, "a payment comes to an end");
+    });
+}
+
 void PlayerMoneyController::OnInited() {
     running = this;
     // The history is not saved, so the balance stands in for it, spread evenly over its length.

@@ -58,6 +58,7 @@ public:
     double incomeMultiplier() { return incomeAdditionalMultiplier() * GetDurableIncomeMultiplier(); }
 
     void InitDefault() override;
+    void CheckLoadedWorld() const override;
     void OnInited() override;
 
     static void Annotate(Annotations<PlayerMoneyController>& annotations);

@@ -32,6 +32,9 @@ public:
 
     /// Creates this system's entities in a fresh world.
     virtual void InitDefault() {}
+    /// Throws when this system could not run on the world that was just loaded, which then counts as a
+    /// broken save. That costs the player their progress, so be no stricter than running needs.
+    virtual void CheckLoadedWorld() const {}
     /// The world is ready, whether loaded or fresh.
     virtual void OnInited() {}
     /// Runs on every n-th frame.
@@ -45,6 +48,12 @@ protected:
     Controller() = default;
 
     void OnCreate() override { enabled = false; }
+
+    /// For CheckLoadedWorld.
+    static void Demand(bool holds, std::string_view expectation) {
+        if (!holds)
+            throw FormatError("the saved world breaks the rule that {0}", expectation);
+    }
 
 private:
     float _deltaTime = 0;

@@ -50,7 +50,7 @@ void GameRoot::Awake() {
     KVZGameRoot::Awake();
     *published = this;
     _sceneLoadedListener = Scene::onLoaded().Subscribe(*this, &GameRoot::OnFirstSceneLoaded);
-    InitWorld([this] { InitDefault(); });
+    InitWorld([this] { LoadOrInitDefault(); });
 }
 
 void GameRoot::OnFirstSceneLoaded(int /*buildIndex*/) {
@@ -63,8 +63,10 @@ void GameRoot::ResetWorld() {
 }
 
 void GameRoot::InitWorld(const std::function<void()>& setWorldData) {
+    _worldIsWhole = false;
     OnBeforeWorldInited();
     setWorldData();
+    _worldIsWhole = true;
     OnWorldInited();
 }
 
@@ -143,6 +145,7 @@ void GameRoot::SetTimeSpeed(float speed) {
 void GameRoot::Update() {
     if (runningType == GameRunningType::Auto)
         UpdateManual(Time::deltaTime());
+    CountDownToAutosave();
 }
 
 void GameRoot::FixedUpdate() {

@@ -28,6 +28,9 @@ public:
     GameRunningType runningType = GameRunningType::Auto;
     /// Stops the loop, without touching the engine's time scale.
     bool paused = false;
+    /// Develop builds can do without loading or saving; other builds ignore these two.
+    bool loadOnAwakeInDebug = true;
+    bool saveOnPauseOrExitInDebug = true;
 
     static const Ref<GameRoot>& instance();
 
@@ -79,6 +82,19 @@ public:
     Event<>& onWorldInited() { return _onWorldInited; }
     virtual void ResetWorld();
 
+    // The world is loaded at the start, and saved on the first frame, at intervals, on pause and on quit.
+
+    virtual void Save();
+    /// True when the world now holds a save that every controller can run on.
+    bool Load();
+    bool SaveExists() const;
+
+    bool loadOnAwake() const;
+    bool saveOnPauseOrExit() const;
+    bool autosaveEnabled() const { return saveOnPauseOrExit(); }
+    /// Seconds of game time; below 0 there is no autosave.
+    virtual float autosaveInterval() const { return 60; }
+
     float time() const { return GameTime::time(); }
     float deltaTime() const { return GameTime::deltaTime(); }
     virtual float timeSpeed() const { return GameClock::current().speed; }
@@ -99,6 +115,11 @@ protected:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    /// A loaded save has been migrated.
+    virtual void OnNewVersion(int /*versionFrom*/, int /*versionTo*/) {}
 
     virtual void InitWorld(const std::function<void()>& setWorldData);
     virtual void OnBeforeWorldInited();
@@ -113,6 +134,9 @@ private:
     void CreateViewControllers();
     void RunViewControllers(void (ViewControllerBase::*hook)());
     void OnFirstSceneLoaded(int buildIndex);
+    void LoadOrInitDefault();
+    void CountDownToAutosave();
+    void SaveIfAllowed();
 
     std::vector<Controller*> _controllers;
     /// A countdown for each controller.
@@ -121,10 +145,13 @@ private:
     std::vector<Ref<ViewControllerBase>> _views;
     std::unordered_map<const Type*, Ref<ViewControllerBase>> _viewsByType;
     bool _firstLaunch = false;
+    /// False while the world is being filled, and for good if that failed.
+    bool _worldIsWhole = false;
+    float _remainingToAutoSave = 0;
     Signal<> _onWorldInited;
     ListenerId _sceneLoadedListener{};
 
-    BOOST_DESCRIBE_CLASS(GameRoot, (KVZGameRoot), (runningType), (), ())
+    BOOST_DESCRIBE_CLASS(GameRoot, (KVZGameRoot), (runningType, loadOnAwakeInDebug, saveOnPauseOrExitInDebug), (), ())
 };
 
 /// The base of a game's root. Each public, described field of TSelf that points to exactly a controller's

@@ -32,6 +32,11 @@ void SkinsController::InitDefault() {
     AppendMissingSkins();
 }
 
+void SkinsController::CheckLoadedWorld() const {
+    Demand(manager().Has<SkinsData>(entity()) && manager().Has<DynamicBuffer<Skin>>(entity()),
+           "each kind of skin has its list and its choice");
+}
+
 void SkinsController::AppendMissingSkins() {
     const ViewConfigs configs = viewConfigs();
     for (const SkinViewConfig* config : configs | std::views::drop(skinsCount()))

@@ -25,6 +25,7 @@ public:
     float totalOfflineTime() const;
 
     void InitDefault() override;
+    void CheckLoadedWorld() const override { entity(); }
     void OnInited() override { UpdateTime(true); }
 
     static void Annotate(Annotations<GameTimeController>& annotations);

@@ -92,6 +92,12 @@ int PlayerInLevelController::GetRandSkinInd() const {
         Utils::Without(Utils::GetIndsList(skins.viewConfigs()), skins.activeSkinInd()));
 }
 
+void PlayerInLevelController::CheckLoadedWorld() const {
+    manager().ForEach<PlayerInLevel>([](Entity, const PlayerInLevel& racer) {
+        Demand(ParseEnum<PlayerType>(EnumName(racer.type)).has_value(), "a racer is of a known type");
+    });
+}
+
 void PlayerInLevelController::OnInited() {
     bool hasPlayer = false;
     manager().ForEach<PlayerInLevel>(

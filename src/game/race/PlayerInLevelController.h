@@ -43,6 +43,7 @@ public:
     int GetRandSkinInd() const;
 
     void OnInited() override;
+    void CheckLoadedWorld() const override;
     void OnLocationSet(int /*newLocationInd*/) override { CreateRacers(); }
 
     static void Annotate(Annotations<PlayerInLevelController>& annotations);

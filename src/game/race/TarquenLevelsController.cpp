@@ -4,6 +4,7 @@
 #include "game/TarquenSystems.h"
 #include "game/config/EconomyConfigs.h"
 #include "game/race/PlayerInLevelController.h"
+#include "game/services/HCAnalyticsManager.h"
 #include "utils/math/Numbers.h"
 
 namespace Tarquen {
@@ -45,19 +46,19 @@ void TarquenLevelsController::RestartLocation() {
 void TarquenLevelsController::Play() {
     LevelBasedController::Play();
     _onPlay.Raise();
-    // TODO: HCAnalyticsManager::LevelStart(std::to_string(currLocationInd()));
+    HCAnalyticsManager::LevelStart(std::to_string(currLocationInd()));
 }
 
 void TarquenLevelsController::OnWin() {
     LevelBasedController::OnWin();
     _lastGameIsWin = true;
-    // TODO: HCAnalyticsManager::LevelFinish
+    HCAnalyticsManager::LevelFinish(std::to_string(currLocationInd()));
 }
 
 void TarquenLevelsController::OnLose() {
     LevelBasedController::OnLose();
     _lastGameIsWin = false;
-    // TODO: HCAnalyticsManager::LevelFailed
+    HCAnalyticsManager::LevelFailed(std::to_string(currLocationInd()));
 }
 
 } // namespace Tarquen

@@ -53,6 +53,10 @@ void TarquenRateApp::InitDefault() {
     ECSUtils::CreateEntity(RateUsData{});
 }
 
+void TarquenRateApp::CheckLoadedWorld() const {
+    Demand(manager().Count(TypeOf<RateUsData>()) <= 1, "there is one record of rating requests");
+}
+
 void TarquenRateApp::OnInited() {
     if (!ECSUtils::GetSingleEntity<RateUsData>(true))
         InitDefault();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ECSGame/ECS_SAVE_MIGRATION/migration/NewVersionWindow.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/schema/WorldMetaData.h"
 #include "core/settings/SettingsScriptable.h"
 
@@ -30,6 +31,7 @@ public:
     std::vector<VersionMetaData> metaDatas;
     /// Outside release builds, every load is announced as a migration from this version; -1 is off.
     int debugShowMigrationFrom = -1;
+    WhatsNewPrefab newVersionWindow;
     bool noNewVersionWindowOk = false;
 
     /// Null when that version is not listed.
@@ -38,7 +40,7 @@ public:
     std::optional<WorldMetaData> GetMetaData(int version, bool canBeNull = false) const;
 
     BOOST_DESCRIBE_CLASS(MigrationSettings, (SettingsScriptable<MigrationSettings>),
-                         (metaDatas, debugShowMigrationFrom, noNewVersionWindowOk), (), ())
+                         (metaDatas, debugShowMigrationFrom, newVersionWindow, noNewVersionWindowOk), (), ())
 };
 
 } // namespace VantorelTools

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VantorelTools {
+
+void RegisterServicesTypes();
+
+} // namespace VantorelTools
