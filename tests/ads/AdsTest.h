@@ -4,7 +4,7 @@
 #include "ads/mediation/MaxSDKManager.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/services/TarquenAdsManager.h"
-#include "scenes/dialogs/SimulatedAds.h"
+#include "scenes/dialogs/Dialogs.h"
 #include "scenes/kit/Kit.h"
 #include "support/Driver.h"
 #include "ui/windows/MessageWindow.h"

@@ -1,8 +1,7 @@
-#include "scenes/dialogs/SimulatedAds.h"
+#include "scenes/dialogs/Dialogs.h"
 
 #include "ads/simulated/VideoAdNativeWindow.h"
 #include "engine/resources/Templates.h"
-#include "scenes/kit/Dialog.h"
 
 namespace Tarquen::Dialogs {
 namespace {

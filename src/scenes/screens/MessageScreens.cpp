@@ -9,21 +9,12 @@
 namespace Tarquen::Screens {
 namespace {
 
-/// These windows open over the one that they interrupt, or closing them would leave nothing to go back to.
-template <class T>
-Kit::Node<T> Interruption(SceneObject& root) {
-    const auto window = Kit::Adopt(root).Hidden().With<T>();
-    window->closeOthers = false;
-    Kit::Backdrop(window);
-    return window;
-}
-
 Kit::Node<Text> Wording(SceneObject& body, std::string name) {
     return Kit::Label(body, std::move(name), "", {.size = 28}).MinHeight(100);
 }
 
 void BuildMessageWindow(SceneObject& root) {
-    const auto window = Interruption<MessageWindow>(root);
+    const auto window = Kit::Interruption<MessageWindow>(root);
     const Kit::DialogFrame frame = Kit::Dialog(window, "Message");
     window->message = Wording(frame.body, "Message");
     const auto ok = Kit::Button(Kit::Row(frame.body, "Buttons"), "OK", {.label = "OK", .size = {220, 76}});
@@ -38,7 +29,7 @@ void BuildMessageWindow(SceneObject& root) {
 }
 
 void BuildYesNoWindow(SceneObject& root) {
-    const auto window = Interruption<YesNoWindow>(root);
+    const auto window = Kit::Interruption<YesNoWindow>(root);
     const Kit::DialogFrame frame = Kit::Dialog(window, "Are you sure?");
     window->question = Wording(frame.body, "Question");
     const auto buttons = Kit::Row(frame.body, "Buttons", {.spacing = 16, .equal = true});
