@@ -1,0 +1,167 @@
+#include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/migration/MigrationSettings.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/schema/WorldMetaDataUtils.h"
+#include "ECSGame/entities/IdsController.h"
+#include "ECSGame/money/PlayerController.h"
+#include "ECSGame/time/DurableProcess.h"
+#include "core/build/BuildModeSettings.h"
+#include "game/TarquenRoot.h"
+#include "game/race/PlayerInLevelController.h"
+#include "game/rating/TarquenRateApp.h"
+#include "scenes/MainScene.h"
+#include "support/Driver.h"
+
+#include <climits>
+
+using namespace Tarquen;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+template <class T>
+Entity Holder() {
+    return World::current().First(TypeOf<T>());
+}
+
+template <class T>
+T& First() {
+    return World::current().Get<T>(Holder<T>());
+}
+
+template <class T>
+void Drop() {
+    ECSUtils::RemoveComponent<T>(Holder<T>());
+}
+
+template <class T>
+void AddTwo() {
+    ECSUtils::CreateEntity(T{});
+    ECSUtils::CreateEntity(T{});
+}
+
+struct Persistence : DriverTest {
+    Persistence() { Start(GameSetup()); }
+
+    static TarquenRoot& root() { return *TarquenRoot::instance(); }
+
+    /// Whether the action writes the save.
+    bool Saves(const std::function<void()>& action) {
+        const std::string path = Serialization::path();
+        platform.files.contents.erase(path);
+        action();
+        return platform.files.contents.contains(path);
+    }
+};
+
+TEST_F(Persistence, TheSavedTypesAreThoseOfTheCurrentDataVersion) {
+    std::string problems;
+    EXPECT_TRUE(WorldMetaDataUtils::IsCurrentMetaValid(&problems)) << problems;
+
+    const WorldMetaData current = WorldMetaData::CreateCurrent();
+    const auto* shipped = MigrationSettings::instance().currVersion();
+    EXPECT_TRUE(shipped && shipped->metaData == current.EncodeToString())
+        << "A saved type has changed, which takes a new data version; see docs/saves.md. The schema is now\n"
+        << current.ToString() << "and its text for MigrationSettings.json is\n"
+        << current.EncodeToString();
+}
+
+TEST_F(Persistence, TheSchemaOfTheFirstVersionIsNeverEdited) {
+    const std::string check =
+        fmt::format("echo '{0}' | base64 -d | sha256sum | grep -q {1}", MigrationSettings::instance().Get(1)->metaData,
+                    "1989acd0acdaeb85cb94c27780a039c61f44604eda4d74e5b0cf4862b2589bc9");
+    EXPECT_EQ(std::system(check.c_str()), 0);
+}
+
+TEST_F(Persistence, ARestartRestoresLevelMoneyAndSkins) {
+    EXPECT_TRUE(root().firstLaunch());
+    root().levels->SetLocation(5);
+    root().money->AddMoney(321, false);
+    root().Require<TarquenMoneySkinController>().UnlockSkin(4);
+    Restart();
+    Step();
+
+    EXPECT_FALSE(root().firstLaunch());
+    EXPECT_EQ(root().levels->currLocationInd(), 5);
+    EXPECT_EQ(Controller::money(), 321);
+    const auto& skins = root().Require<TarquenMoneySkinController>();
+    EXPECT_EQ(skins.activeSkinInd(), 4);
+    EXPECT_EQ(skins.unlockedSkinsCount(), 2);
+}
+
+TEST_F(Persistence, SavesOnTheFirstFrameEachMinuteOfGameTimeAndOnPause) {
+    frameTime = 0.3s;
+    EXPECT_TRUE(Saves([&] { Step(); }));
+    EXPECT_FALSE(Saves([&] { Step(59s); }));
+    GameTime::Pause();
+    EXPECT_FALSE(Saves([&] { Step(5s); }));
+    GameTime::Unpause();
+    EXPECT_TRUE(Saves([&] { Step(2s); }));
+    EXPECT_TRUE(Saves([&] { Send(PauseInput{true}); }));
+    EXPECT_FALSE(Saves([&] { Send(PauseInput{false}); }));
+}
+
+TEST_F(Persistence, OnlyDevelopBuildsCanSwitchLoadingAndSavingOff) {
+    root().loadOnAwakeInDebug = root().saveOnPauseOrExitInDebug = false;
+    EXPECT_FALSE(root().loadOnAwake());
+    EXPECT_FALSE(Saves([&] {
+        Step();
+        Send(PauseInput{true});
+    }));
+    BuildModeSettings::instance()._mode = BuildModeType::Test;
+    EXPECT_TRUE(root().loadOnAwake());
+    EXPECT_TRUE(Saves([&] { Quit(); }));
+}
+
+TEST_F(Persistence, AWorldThatTheGameCannotRunOnIsABrokenSaveAndIsKept) {
+    void (*const damages[])() = {
+        Serialization::ClearWorld,
+        Drop<GameTimeData>,
+        Drop<Level>,
+        Drop<PlayerMoney>,
+        Drop<SkinsData>,
+        Drop<DynamicBuffer<Skin>>,
+        AddTwo<IsPlayer>,
+        AddTwo<Ids>,
+        AddTwo<MoneySkin>,
+        AddTwo<RateUsData>,
+        [] { First<LocationsData>().currLocationInd = -1; },
+        [] { First<LocationsData>().currLocationInd = INT_MAX; },
+        [] { First<PlayerInLevel>().type = PlayerType(7); },
+        [] { First<PlayerMoney>().amount = NAN; },
+        [] { ECSUtils::CreateEntity(MoneySoaking{.totalIncome = INFINITY}, DurableProcess{}); },
+    };
+    int copies = 0;
+    for (const auto damage : damages) {
+        SCOPED_TRACE(copies);
+        damage();
+        root().Save();
+        const std::string damaged = platform.files.contents.at(Serialization::path());
+        Kill();
+        Restart();
+        Step();
+        EXPECT_TRUE(root().firstLaunch() && Serialization::migrationFailing());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveWorld.dat")));
+        EXPECT_TRUE(platform.files.contents[fmt::format("/data/SaveWorld.dat.unloaded{0}", ++copies)] == damaged);
+    }
+}
+
+TEST_F(Persistence, ExtremeCountersAndUnknownSkinsCostNoProgress) {
+    for (const std::int64_t timestamp : {INT64_MIN, INT64_MAX}) {
+        First<GameTimeData>().lastOnlineTimestamp = timestamp;
+        First<Level>() = {Level::State(9), INT_MAX};
+        First<RateUsData>().showTimes = INT_MAX;
+        First<SkinsData>().activeSkinInd = First<PlayerInLevel>().skinInd = timestamp < 0 ? INT_MIN : INT_MAX;
+        root().Save();
+        Kill();
+        Restart();
+        root().levels->Play();
+        root().levels->DoWin();
+        root().Require<TarquenRateApp>().IncrementShown();
+        Step(3);
+        EXPECT_FALSE(root().firstLaunch());
+    }
+}
+
+} // namespace
