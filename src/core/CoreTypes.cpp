@@ -1,6 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/KVZGameRoot.h"
+#include "core/NicknameGenerator.h"
 #include "core/VantorelManager.h"
 #include "core/balance/ConfigExportImport.h"
 #include "core/build/AuthoringData.h"
@@ -20,7 +21,7 @@ void RegisterCoreTypes() {
     core.Add<KVZGameRoot, VantorelManager, BuildInfoView, BuildModeType>();
     core.Add<DestroyOnAwake, EnabledWhenDefine, CallOnEnable, LogOnEnable>();
     core.Add<SettingsAsset, KVZSettings, KVZLocalSettings, DefinesSettings, FrameRateSettings, DataVersion,
-             BuildModeSettings, BuildInfo, ABTestsConfig, UpdateArtResourcesSettings>();
+             BuildModeSettings, BuildInfo, ABTestsConfig, UpdateArtResourcesSettings, NicknameGenerator>();
 
     TypeScope("VantorelTools.DebugTools").Add<DebugSettings, BalanceSettingsBase, ConfigExportImport>();
 }

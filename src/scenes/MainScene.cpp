@@ -1,13 +1,15 @@
 #include "scenes/MainScene.h"
 
 #include "ECSGame/ECSGameTypes.h"
+#include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
 #include "game/GameTypes.h"
 #include "game/TarquenRoot.h"
 #include "game/presentation/PresentationTypes.h"
-#include "game/services/TarquenAdsManager.h"
 #include "scenes/Balance.h"
-#include "scenes/dialogs/SimulatedAds.h"
+#include "scenes/Services.h"
+#include "scenes/dialogs/Dialogs.h"
+#include "services/ServicesTypes.h"
 #include "scenes/screens/Interface.h"
 #include "scenes/screens/MessageScreens.h"
 #include "scenes/world/World.h"
@@ -20,16 +22,18 @@ void RegisterContent() {
     RegisterGameTypes();
     RegisterPresentationTypes();
     RegisterECSGameTypes();
+    RegisterServicesTypes();
+    RegisterAdsTypes();
     RegisterCoreTypes();
+    Dialogs::RegisterTemplates();
     Screens::RegisterMessageTemplates();
-    Dialogs::RegisterSimulatedAds();
 }
 
 void BuildMainScene() {
     BuildBalance();
+    BuildServices();
     BuildWorld();
     Screens::BuildInterface();
-    SceneObject::Create("Ads").AddComponent<TarquenAdsManager>();
     SceneObject::Create("Root").AddComponent<TarquenRoot>();
 }
 
