@@ -9,10 +9,10 @@
 #include "scenes/Balance.h"
 #include "scenes/Services.h"
 #include "scenes/dialogs/Dialogs.h"
-#include "services/ServicesTypes.h"
 #include "scenes/screens/Interface.h"
 #include "scenes/screens/MessageScreens.h"
 #include "scenes/world/World.h"
+#include "services/ServicesTypes.h"
 
 namespace Tarquen {
 

@@ -18,11 +18,14 @@ namespace VantorelTools {
 
 void RegisterServicesTypes() {
     TypeScope services("VantorelTools");
-    services.Add<GDPRSettings, SettingsModuleSettings, HapticSettings, MailSettings, ShareSettings, RateAppAdvancedSettings>();
+    services.Add<GDPRSettings, SettingsModuleSettings, HapticSettings, MailSettings, ShareSettings,
+                 RateAppAdvancedSettings>();
     services.Add<HapticSettingsView, HapticSettingsDisableOnOldView>();
     services.Add<GAManager, FBManager, FBSettings, AnalyticsEventManager>();
-    services.Add<FlurryManager, FlurrySettings, AppsFlyerManager, AppsFlyerSettings, GooglePlayGamesManager>();
-    services.Add<LocalizationSettings, LocalizableView, LanguageButton, SwitchLanguagesView, LocalizableFontView>();
+    services
+        .Add<FlurryManager, FlurrySettings, AppsFlyerManager, AppsFlyerSettings, GooglePlayGamesManager>();
+    services.Add<LocalizationSettings, LocalizableView, LanguageButton, SwitchLanguagesView,
+                 LocalizableFontView>();
     services.Add<CrossMarketingConfig, CrossMarketingShowSettings, CrossMarketingView>();
 }
 

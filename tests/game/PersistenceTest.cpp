@@ -68,9 +68,9 @@ TEST_F(Persistence, TheSavedTypesAreThoseOfTheCurrentDataVersion) {
 }
 
 TEST_F(Persistence, TheSchemaOfTheFirstVersionIsNeverEdited) {
-    const std::string check =
-        fmt::format("echo '{0}' | base64 -d | sha256sum | grep -q {1}", MigrationSettings::instance().Get(1)->metaData,
-                    "1989acd0acdaeb85cb94c27780a039c61f44604eda4d74e5b0cf4862b2589bc9");
+    const std::string check = fmt::format("echo '{0}' | base64 -d | sha256sum | grep -q {1}",
+                                          MigrationSettings::instance().Get(1)->metaData,
+                                          "1989acd0acdaeb85cb94c27780a039c61f44604eda4d74e5b0cf4862b2589bc9");
     EXPECT_EQ(std::system(check.c_str()), 0);
 }
 
@@ -143,7 +143,8 @@ TEST_F(Persistence, AWorldThatTheGameCannotRunOnIsABrokenSaveAndIsKept) {
         Step();
         EXPECT_TRUE(root().firstLaunch() && Serialization::migrationFailing());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveWorld.dat")));
-        EXPECT_TRUE(platform.files.contents[fmt::format("/data/SaveWorld.dat.unloaded{0}", ++copies)] == damaged);
+        EXPECT_TRUE(platform.files.contents[fmt::format("/data/SaveWorld.dat.unloaded{0}", ++copies)] ==
+                    damaged);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/migration/MigrationSettings.h"
 #include "ECSGame/entities/ECSUtils.h"
+#include "engine/app/Time.h"
 #include "engine/resources/Templates.h"
 #include "game/TarquenRoot.h"
 #include "game/rating/TarquenRateApp.h"
@@ -11,7 +12,6 @@
 #include "services/notifications/AskPermissionNativeWindow.h"
 #include "services/share/ShareManager.h"
 #include "support/Driver.h"
-#include "engine/app/Time.h"
 
 using namespace Tarquen;
 using namespace Testing;
@@ -47,10 +47,12 @@ TEST_F(ServicesInGame, LevelsReachBothServicesAndTheCounters) {
     levels().ContinueAfterLose();
     levels().DoWin();
     EXPECT_EQ(platform.analytics.build, "1.0");
-    EXPECT_THAT(platform.analytics.events, ElementsAre(Pair(Status::Start, "0"), Pair(Status::Fail, "0"), Pair(Status::Complete, "0")));
+    EXPECT_THAT(platform.analytics.events,
+                ElementsAre(Pair(Status::Start, "0"), Pair(Status::Fail, "0"), Pair(Status::Complete, "0")));
     const auto first = ElementsAre(Pair("level number", "0"));
     EXPECT_THAT(platform.socialEvents.events,
-                ElementsAre(Pair("Level started", first), Pair("Level failed", first), Pair("Level finished", first)));
+                ElementsAre(Pair("Level started", first), Pair("Level failed", first),
+                            Pair("Level finished", first)));
     Restart();
     EXPECT_EQ(HCAnalyticsManager::LoadCounters(CountersType::level_count), 1);
 }
@@ -82,10 +84,11 @@ TEST_F(ServicesInGame, EveryControlOfTheSettingsWorksAndTheMenuStays) {
         Tap(std::string("SettingsWindow/") + control);
     EXPECT_FALSE(Haptic::on());
     EXPECT_EQ(Time::targetFrameRate(), 30);
-    EXPECT_THAT(platform.urlOpener.opened,
-                ElementsAre("market://details?id=com.example.tarquen", "https://example.com/tarquen/android/terms"));
-    EXPECT_THAT(platform.shareSheet.requests.at(0).text,
-                testing::EndsWith("\nhttps://android-store.example.com/store/apps/details?id=com.example.tarquen"));
+    EXPECT_THAT(platform.urlOpener.opened, ElementsAre("market://details?id=com.example.tarquen",
+                                                       "https://example.com/tarquen/android/terms"));
+    EXPECT_THAT(
+        platform.shareSheet.requests.at(0).text,
+        testing::EndsWith("\nhttps://android-store.example.com/store/apps/details?id=com.example.tarquen"));
     EXPECT_TRUE(IsShown("Menu") && !IsShown("SettingsWindow"));
 }
 

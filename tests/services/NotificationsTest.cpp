@@ -12,11 +12,14 @@ struct Notifications : DriverTest {
     bool wanted = true;
     Notification::Time when{1000h};
 
-    Notifications() { StartScene([] { SceneObject::Create("Push").AddComponent<PushNotificationsManager>(); }); }
+    Notifications() {
+        StartScene([] { SceneObject::Create("Push").AddComponent<PushNotificationsManager>(); });
+    }
 
     void Register() {
-        PushNotificationsManager::AddNotificationConfig(
-            {"gift", [this] { return wanted; }, [] { return "Hi 0x263A"; }, [] { return "Text"; }, [this] { return when; }});
+        PushNotificationsManager::AddNotificationConfig({"gift", [this] { return wanted; },
+                                                         [] { return "Hi 0x263A"; }, [] { return "Text"; },
+                                                         [this] { return when; }});
     }
 
     void GoAwayAndReturn() {

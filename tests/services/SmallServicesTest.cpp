@@ -15,7 +15,8 @@ using Localization = SceneTest;
 
 TEST_F(Sharing, FailsOnlyWhenNothingWasShared) {
     std::vector<bool> responses;
-    for (const ShareResult result : {ShareResult::Shared, ShareResult::Undetermined, ShareResult::NotShared}) {
+    for (const ShareResult result :
+         {ShareResult::Shared, ShareResult::Undetermined, ShareResult::NotShared}) {
         platform.shareSheet.result = result;
         ShareManager::Share("Text", [&](bool shared) { responses.push_back(shared); });
     }
@@ -23,14 +24,16 @@ TEST_F(Sharing, FailsOnlyWhenNothingWasShared) {
     EXPECT_FALSE(platform.shareSheet.requests.back().title);
     ShareManager::Share("Text", "Title");
     EXPECT_EQ(platform.shareSheet.requests.back().subject, "Title");
-    EXPECT_EQ(ShareSettings::GetIOSGameLink("Run - Jump 2.0", "7"), "https://ios-store.example.com/us/app/Run-Jump-2-0/id7");
+    EXPECT_EQ(ShareSettings::GetIOSGameLink("Run - Jump 2.0", "7"),
+              "https://ios-store.example.com/us/app/Run-Jump-2-0/id7");
 }
 
 TEST_F(Localization, MapsLocalesToLanguages) {
     using enum Language;
     LocalizationSettings::instance().defaultPlayerLanguage = ESP;
-    const std::pair<const char*, Language> cases[]{{"zh", CHs},    {"zh_TW", CHt}, {"zh-Hans-HK", CHs}, {"en_GB", EN},
-                                                   {"uk_UA", UA}, {"hi", HIN},    {"de", ESP},         {"", ESP}};
+    const std::pair<const char*, Language> cases[]{{"zh", CHs},   {"zh_TW", CHt}, {"zh-Hans-HK", CHs},
+                                                   {"en_GB", EN}, {"uk_UA", UA},  {"hi", HIN},
+                                                   {"de", ESP},   {"", ESP}};
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(LanguageUtils::ToLanguage(locale), language) << locale;
 }

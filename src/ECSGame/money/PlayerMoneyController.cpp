@@ -50,7 +50,8 @@ void PlayerMoneyController::InitDefault() {
 
 void PlayerMoneyController::CheckLoadedWorld() const {
     using Utils::IsSane;
-    Demand(ECSUtils::GetSingleEntity<PlayerMoney>() == PlayerController::entity(), "the money is the player's");
+    Demand(ECSUtils::GetSingleEntity<PlayerMoney>() == PlayerController::entity(),
+           "the money is the player's");
     Demand(IsSane(amount()), "the money is finite");
     manager().ForEach<IncomeMultiplier>([](Entity, const IncomeMultiplier& income) {
         Demand(IsSane(income.multiplier), "a multiplier of income is finite");

@@ -151,7 +151,8 @@ private:
     Signal<> _onWorldInited;
     ListenerId _sceneLoadedListener{};
 
-    BOOST_DESCRIBE_CLASS(GameRoot, (KVZGameRoot), (runningType, loadOnAwakeInDebug, saveOnPauseOrExitInDebug), (), ())
+    BOOST_DESCRIBE_CLASS(GameRoot, (KVZGameRoot), (runningType, loadOnAwakeInDebug, saveOnPauseOrExitInDebug),
+                         (), ())
 };
 
 /// The base of a game's root. Each public, described field of TSelf that points to exactly a controller's

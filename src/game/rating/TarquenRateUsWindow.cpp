@@ -17,7 +17,8 @@ void RateStar::Awake() {
 }
 
 void TarquenRateUsWindow::SetStarActive(int index) {
-    Utils::ForEachWithInd(stars, [&](const Ref<RateStar>& star, int i) { Utils::SetActiveSafe(star->ActiveStar, i <= index); });
+    Utils::ForEachWithInd(
+        stars, [&](const Ref<RateStar>& star, int i) { Utils::SetActiveSafe(star->ActiveStar, i <= index); });
     _lastIndex = index + 1;
 }
 

@@ -23,7 +23,8 @@ void BuildConsentWindow(SceneObject& root) {
 
     Kit::Button(dialog.body, "Accept", {.label = "Accept and play", .size = {400, 80}})
         ->actions.emplace_back(*window, &GDPRWindow::OnClosePressed);
-    Kit::Button(dialog.body, "Deny", {.label = "Decline and quit", .swatch = Palette::Slate, .size = {400, 62}})
+    Kit::Button(dialog.body, "Deny",
+                {.label = "Decline and quit", .swatch = Palette::Slate, .size = {400, 62}})
         ->actions.emplace_back(*window, &GDPRWindow::OnDenyPressed);
 }
 

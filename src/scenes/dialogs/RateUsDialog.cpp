@@ -8,7 +8,8 @@ namespace {
 using namespace Kit;
 
 RateStar& BuildStar(SceneObject& row, int number) {
-    const auto star = Panel(row, fmt::format("Star{0}", number), Palette::Clear).Size(74, 74).With<Engine::Button>();
+    const auto star =
+        Panel(row, fmt::format("Star{0}", number), Palette::Clear).Size(74, 74).With<Engine::Button>();
     star.With<ButtonScale>();
     Picture(star, "Socket", "star-plain", Palette::Night.WithAlpha(0.55f));
     const auto lit = Picture(star, "Lit", "star").Hidden();
@@ -32,7 +33,8 @@ void BuildRateUsWindow(SceneObject& root) {
 
     // In a slot of its own, so that the card does not jump when it appears.
     const auto slot = Group(dialog.body, "HintSlot").Height(26);
-    window->hintText = Label(slot, "Hint", "Tap the stars first", {.color = Palette::Gold.light, .bold = true});
+    window->hintText =
+        Label(slot, "Hint", "Tap the stars first", {.color = Palette::Gold.light, .bold = true});
     window->rateButton = Kit::Button(Row(dialog.body, "Buttons"), "Rate", {.label = "Rate"});
     window->closeButton = dialog.AddClose();
 }

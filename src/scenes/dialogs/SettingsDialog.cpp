@@ -30,9 +30,11 @@ void AddOption(SceneObject& body, SettingsCustomization& dress, const Option& op
     Icon(row, "Icon", option.icon, 40, Palette::Muted);
 
     const auto words = Column(row, "Words", {.spacing = 0}).Wide();
-    dress.captions.push_back(Label(words, "Caption", option.caption, {.size = 26, .alignment = Anchor::Left, .bold = true}));
+    dress.captions.push_back(
+        Label(words, "Caption", option.caption, {.size = 26, .alignment = Anchor::Left, .bold = true}));
     if (!option.excuse.empty())
-        Label(words, "Excuse", option.excuse, {.size = 18, .color = Palette::Muted, .alignment = Anchor::Left});
+        Label(words, "Excuse", option.excuse,
+              {.size = 18, .color = Palette::Muted, .alignment = Anchor::Left});
 
     View& view = *row.With<View>();
     Switch(row, "Switch", view)->SetInteractable(option.excuse.empty());
@@ -48,7 +50,8 @@ void AddPromotion(SceneObject& body, SettingsCustomization& dress) {
     rate.With<RateAppButton>()->button = rate;
     dress.stars.push_back(ContentOf(rate).GetComponentInChildren<Image>());
 
-    const auto share = Kit::Button(row, "Share", {"Share", "icon-share", Palette::Blue, size}).With<ShareButton>();
+    const auto share =
+        Kit::Button(row, "Share", {"Share", "icon-share", Palette::Blue, size}).With<ShareButton>();
     share->title = "Tarquen";
     share->text = "Swim, run and jump with me in Tarquen!";
 }
@@ -63,12 +66,14 @@ void BuildSettingsWindow(SceneObject& root) {
     dress.window = dialog.face;
 
     const char* noVibration = Haptic::available() ? "" : "Not on this device";
-    AddOption<HapticSettingsView>(dialog.body, dress, {"Vibration", "icon-vibration", "Vibration", noVibration});
+    AddOption<HapticSettingsView>(dialog.body, dress,
+                                  {"Vibration", "icon-vibration", "Vibration", noVibration});
     AddOption<HighFPSSettingsView>(dialog.body, dress, {"FrameRate", "icon-speed", "High frame rate"});
     AddPromotion(dialog.body, dress);
     DocumentLinks(dialog.body);
 
-    const auto build = Label(dialog.body, "Build", "", {.size = 16, .color = Palette::Muted, .shrinks = true}).Height(22);
+    const auto build =
+        Label(dialog.body, "Build", "", {.size = 16, .color = Palette::Muted, .shrinks = true}).Height(22);
     build.With<BuildInfoView>()->buildInfo = dress.info = build;
 
     const auto close = dialog.AddClose();

@@ -1,7 +1,6 @@
-#include "scenes/dialogs/Dialogs.h"
-
 #include "ads/simulated/VideoAdNativeWindow.h"
 #include "engine/resources/Templates.h"
+#include "scenes/dialogs/Dialogs.h"
 
 namespace Tarquen::Dialogs {
 namespace {

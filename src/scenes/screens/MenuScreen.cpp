@@ -37,7 +37,8 @@ Text& BuildMenu(SceneObject& windows) {
     const Vector2 size{200, 72};
     menu->_buttonCustomization =
         Kit::Button(stage, "Skins", {"Skins", "icon-skins", Palette::Violet, size}).AtPercent(30, 90);
-    const auto settings = Kit::Button(stage, "Settings", {"Settings", "icon-settings", Palette::Blue, size}).AtPercent(70, 90);
+    const auto settings =
+        Kit::Button(stage, "Settings", {"Settings", "icon-settings", Palette::Blue, size}).AtPercent(70, 90);
     settings.With<OpenSettings>()->button = settings;
     return BuildTitle(stage);
 }

@@ -37,7 +37,9 @@ public:
     SpritePtr starsPic;
 
     BOOST_DESCRIBE_CLASS(SettingsModuleSettings, (SettingsScriptable<SettingsModuleSettings>),
-                         (window, headerFont, captionFont, infoFont, windowPic, crossPic, onPic, offPic, starsPic), (), ())
+                         (window, headerFont, captionFont, infoFont, windowPic, crossPic, onPic, offPic,
+                          starsPic),
+                         (), ())
 };
 
 class SettingsCustomization : public WindowCustomization {

@@ -14,18 +14,24 @@ public:
 
     virtual void LevelStart(const std::string& levelNumber) { Send(ProgressionStatus::Start, levelNumber); }
     virtual void LevelFailed(const std::string& levelNumber) { Send(ProgressionStatus::Fail, levelNumber); }
-    virtual void LevelFinish(const std::string& levelNumber) { Send(ProgressionStatus::Complete, levelNumber); }
+    virtual void LevelFinish(const std::string& levelNumber) {
+        Send(ProgressionStatus::Complete, levelNumber);
+    }
 
     virtual void OnAdPressed(AdType, const std::string& /*placement*/, bool /*available*/) {}
-    virtual void OnAdShowingFinished(AdType, const std::string& /*placement*/, const std::string& /*state*/) {}
+    virtual void OnAdShowingFinished(AdType, const std::string& /*placement*/, const std::string& /*state*/) {
+    }
 
     bool internet() const { return ports().device->networkReachable(); }
     std::string internetStr() const { return internet() ? "available" : "not_available"; }
 
 private:
-    static void Send(ProgressionStatus status, const std::string& name) { ports().analytics->SendProgression(status, name); }
+    static void Send(ProgressionStatus status, const std::string& name) {
+        ports().analytics->SendProgression(status, name);
+    }
 
-    BOOST_DESCRIBE_CLASS(AnalyticsEventManager, (BehaviourHasInstance<AnalyticsEventManager>), (isWatchedSent), (), ())
+    BOOST_DESCRIBE_CLASS(AnalyticsEventManager, (BehaviourHasInstance<AnalyticsEventManager>),
+                         (isWatchedSent), (), ())
 };
 
 } // namespace VantorelTools

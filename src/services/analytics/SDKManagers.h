@@ -47,7 +47,8 @@ public:
     std::string FacebookAppId;
     bool logs = false;
 
-    BOOST_DESCRIBE_CLASS(FBSettings, (SettingsScriptable<FBSettings>), (FacebookAppName, FacebookAppId, logs), (), ())
+    BOOST_DESCRIBE_CLASS(FBSettings, (SettingsScriptable<FBSettings>), (FacebookAppName, FacebookAppId, logs),
+                         (), ())
 };
 
 } // namespace VantorelTools

@@ -26,7 +26,8 @@ public:
 
     std::optional<std::string> SubFolder() const override { return "AppsFlyer"; }
 
-    BOOST_DESCRIBE_CLASS(AppsFlyerSettings, (SettingsScriptable<AppsFlyerSettings>), (APPSFLYER_DEV_KEY), (), ())
+    BOOST_DESCRIBE_CLASS(AppsFlyerSettings, (SettingsScriptable<AppsFlyerSettings>), (APPSFLYER_DEV_KEY), (),
+                         ())
 };
 
 class GooglePlayGamesManager : public IntegrationManager<GooglePlayGamesManager> {

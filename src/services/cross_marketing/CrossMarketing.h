@@ -20,7 +20,8 @@ struct CrossMarketingAppData {
     bool showIOS = true;
     bool showAndroid = true;
 };
-BOOST_DESCRIBE_STRUCT(CrossMarketingAppData, (), (id, appName, appleID, androidPackageId, icon, showIOS, showAndroid))
+BOOST_DESCRIBE_STRUCT(CrossMarketingAppData, (),
+                      (id, appName, appleID, androidPackageId, icon, showIOS, showAndroid))
 
 struct CrossMarketingShowFlag {
     int id = -1;
@@ -37,7 +38,8 @@ class CrossMarketingShowSettings : public SettingsScriptable<CrossMarketingShowS
 public:
     std::vector<CrossMarketingShowFlag> data;
 
-    BOOST_DESCRIBE_CLASS(CrossMarketingShowSettings, (SettingsScriptable<CrossMarketingShowSettings>), (data), (), ())
+    BOOST_DESCRIBE_CLASS(CrossMarketingShowSettings, (SettingsScriptable<CrossMarketingShowSettings>), (data),
+                         (), ())
 };
 
 class CrossMarketingView : public Component {

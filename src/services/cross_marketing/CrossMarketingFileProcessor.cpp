@@ -23,7 +23,8 @@ int ParseInt(const std::string& cell) {
 
 bool ParseBool(const std::string& cell) {
     const auto is = [&](std::string_view word) {
-        return std::ranges::equal(StringUtils::Trim(cell), word, {}, [](unsigned char c) { return std::tolower(c); });
+        return std::ranges::equal(StringUtils::Trim(cell), word, {},
+                                  [](unsigned char c) { return std::tolower(c); });
     };
     if (!is("true") && !is("false"))
         throw FormatError("\"{0}\" is neither True nor False", cell);
@@ -47,7 +48,8 @@ std::string columnsLine() {
 }
 
 std::vector<std::string> SplitCSVLine(std::string_view line) {
-    auto cells = Utils::ConvertAll(StringUtils::Split(line, ','), [](auto piece) { return std::string(piece); });
+    auto cells =
+        Utils::ConvertAll(StringUtils::Split(line, ','), [](auto piece) { return std::string(piece); });
     for (int i = Utils::LastInd(cells); i >= 0; --i) {
         while (cells[i].starts_with('"') && !cells[i].ends_with('"') && i < Utils::LastInd(cells)) {
             cells[i] += "," + cells[i + 1];
@@ -57,7 +59,8 @@ std::vector<std::string> SplitCSVLine(std::string_view line) {
     return cells;
 }
 
-bool ImportCSV(std::string_view text, std::vector<CrossMarketingAppData>& data, std::vector<CrossMarketingShowFlag>& data1) {
+bool ImportCSV(std::string_view text, std::vector<CrossMarketingAppData>& data,
+               std::vector<CrossMarketingShowFlag>& data1) {
     const std::vector<std::string_view> lines = StringUtils::Split(text, '\n');
     if (lines.front() != columnsLine())
         return false;
@@ -67,7 +70,8 @@ bool ImportCSV(std::string_view text, std::vector<CrossMarketingAppData>& data, 
         const std::vector<std::string> cells = SplitCSVLine(line);
         if (cells.size() != columnNames.size())
             return false;
-        data.push_back({ParseInt(cells[0]), cells[1], cells[2], cells[3], FindIcon(cells[4]), ParseBool(cells[5]), ParseBool(cells[6])});
+        data.push_back({ParseInt(cells[0]), cells[1], cells[2], cells[3], FindIcon(cells[4]),
+                        ParseBool(cells[5]), ParseBool(cells[6])});
         data1.push_back({data.back().id, true});
     }
     return true;

@@ -5,7 +5,8 @@
 /// Imports the promoted apps from a comma-separated table.
 namespace VantorelTools::CrossMarketingFileProcessor {
 
-inline constexpr std::array columnNames{"Index", "AppName", "Apple ID", "Google ID", "Icon Name", "Show IOS", "Show Android"};
+inline constexpr std::array columnNames{"Index",     "AppName",  "Apple ID",    "Google ID",
+                                        "Icon Name", "Show IOS", "Show Android"};
 inline constexpr const char* noId = CrossMarketingAppData::noId;
 
 /// The first line of every table.
@@ -16,6 +17,7 @@ std::vector<std::string> SplitCSVLine(std::string_view line);
 
 /// Appends each app, with its icon from the sprites in "Icons", and a flag for it. A wrong header or number
 /// of cells gives false, and a cell that does not parse is a FormatError; earlier rows then stay.
-bool ImportCSV(std::string_view text, std::vector<CrossMarketingAppData>& data, std::vector<CrossMarketingShowFlag>& data1);
+bool ImportCSV(std::string_view text, std::vector<CrossMarketingAppData>& data,
+               std::vector<CrossMarketingShowFlag>& data1);
 
 } // namespace VantorelTools::CrossMarketingFileProcessor

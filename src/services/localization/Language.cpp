@@ -19,7 +19,8 @@ Language ToLanguage(std::string_view systemLang) {
     }
     const std::map<std::string_view, Language> languages{{"en", EN}, {"id", IND}, {"ru", RU},  {"es", ESP},
                                                          {"uk", UA}, {"hi", HIN}, {"hin", HIN}};
-    return Utils::GetValueWithDefault(languages, parts.front(), LocalizationSettings::instance().defaultPlayerLanguage);
+    return Utils::GetValueWithDefault(languages, parts.front(),
+                                      LocalizationSettings::instance().defaultPlayerLanguage);
 }
 
 bool IsChinese(Language lang) {

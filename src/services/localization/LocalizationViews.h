@@ -35,7 +35,8 @@ public:
     Ref<Button> button;
     Ref<SceneObject> selectedParent;
 
-    BOOST_DESCRIBE_CLASS(LanguageButton, (WithLocalizationCallbackInRuntime), (ico, button, selectedParent), (), ())
+    BOOST_DESCRIBE_CLASS(LanguageButton, (WithLocalizationCallbackInRuntime), (ico, button, selectedParent),
+                         (), ())
 };
 
 class SwitchLanguagesView : public Component {

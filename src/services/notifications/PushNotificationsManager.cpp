@@ -16,7 +16,8 @@ Static<Ref<PushNotificationsManager>> current;
 
 std::int32_t ContentHash(const std::string& title, const std::string& desc, Notification::Time when) {
     // In steps of 100 ns since the year 1.
-    const auto ticks = static_cast<std::uint64_t>(when.time_since_epoch().count()) * 10 + 621'355'968'000'000'000;
+    const auto ticks =
+        static_cast<std::uint64_t>(when.time_since_epoch().count()) * 10 + 621'355'968'000'000'000;
     const auto timeHash = static_cast<std::int32_t>(ticks ^ ticks >> 32);
     return static_cast<std::int32_t>(Utils::ToHash(Utils::ToHash(title), Utils::ToHash(desc), timeHash));
 }
@@ -58,14 +59,16 @@ INotifications* PushNotificationsManager::manager() {
     return instance() ? &*ports().notifications : nullptr;
 }
 
-int PushNotificationsManager::Send(const std::string& title, const std::string& desc, Notification::Time when) {
+int PushNotificationsManager::Send(const std::string& title, const std::string& desc,
+                                   Notification::Time when) {
     std::optional<Notification> notification = manager() ? manager()->Create() : std::nullopt;
     if (!notification) {
         Log::Info("Cant send notifications on this platform");
         return NoId;
     }
     *notification = {title, desc, when};
-    const auto timeOfDay = std::chrono::floor<std::chrono::seconds>(when - std::chrono::floor<std::chrono::days>(when));
+    const auto timeOfDay =
+        std::chrono::floor<std::chrono::seconds>(when - std::chrono::floor<std::chrono::days>(when));
     Log::Info("Sent notification title = {0}, desc={1}, time={2:%T}", title, desc, timeOfDay);
     return manager()->Schedule(*notification);
 }

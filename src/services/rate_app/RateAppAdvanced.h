@@ -15,7 +15,8 @@ public:
     Ref<SceneObject> starsSelected;
     Ref<Button> okButton;
 
-    BOOST_DESCRIBE_CLASS(DoYouLikeOurGameWindow, (Window), (starButtons, starChecked, starsSelected, okButton), (), ())
+    BOOST_DESCRIBE_CLASS(DoYouLikeOurGameWindow, (Window),
+                         (starButtons, starChecked, starsSelected, okButton), (), ())
 };
 
 class MessageToDevelopersWindow : public Window {
@@ -38,13 +39,15 @@ struct RateAppWindowPrefabSettings : WindowPrefabSettings<T> {
 struct DoYouLikeOurGameSettings : RateAppWindowPrefabSettings<DoYouLikeOurGameWindow> {
     std::string title() const { return "do you like our game"; }
 
-    BOOST_DESCRIBE_CLASS(DoYouLikeOurGameSettings, (RateAppWindowPrefabSettings<DoYouLikeOurGameWindow>), (), (), ())
+    BOOST_DESCRIBE_CLASS(DoYouLikeOurGameSettings, (RateAppWindowPrefabSettings<DoYouLikeOurGameWindow>), (),
+                         (), ())
 };
 
 struct MessageToDevelopersSettings : RateAppWindowPrefabSettings<MessageToDevelopersWindow> {
     std::string title() const { return "message to devs"; }
 
-    BOOST_DESCRIBE_CLASS(MessageToDevelopersSettings, (RateAppWindowPrefabSettings<MessageToDevelopersWindow>), (), (), ())
+    BOOST_DESCRIBE_CLASS(MessageToDevelopersSettings,
+                         (RateAppWindowPrefabSettings<MessageToDevelopersWindow>), (), (), ())
 };
 
 class RateAppAdvancedSettings : public SettingsScriptable<RateAppAdvancedSettings> {
@@ -57,7 +60,8 @@ public:
     int attempts = 3;
 
     BOOST_DESCRIBE_CLASS(RateAppAdvancedSettings, (SettingsScriptable<RateAppAdvancedSettings>),
-                         (doYouLikeWindow, messageToDevelopersWindow, startDelay, nextDelay, attempts), (), ())
+                         (doYouLikeWindow, messageToDevelopersWindow, startDelay, nextDelay, attempts), (),
+                         ())
 };
 
 } // namespace VantorelTools

@@ -20,7 +20,8 @@ public:
     static std::string GetIOSGameLink(const std::string& gameNameIOS, const std::string& appleAppId);
     static std::string GetIOSGameID(const std::string& gameNameIOS, const std::string& appleAppId);
 
-    BOOST_DESCRIBE_CLASS(ShareSettings, (SettingsScriptable<ShareSettings>), (gameNameIOS, androidStoreHost, iOSStoreHost), (), ())
+    BOOST_DESCRIBE_CLASS(ShareSettings, (SettingsScriptable<ShareSettings>),
+                         (gameNameIOS, androidStoreHost, iOSStoreHost), (), ())
 };
 
 } // namespace VantorelTools

@@ -10,7 +10,8 @@ MigrationSettings& NewVersionWindow::settings() {
 }
 
 NewVersionWindow& NewVersionWindow::instance() {
-    return static_cast<NewVersionWindow&>(Require(TypeOf<NewVersionWindow>(), settings().newVersionWindow.prefab.get(), true));
+    return static_cast<NewVersionWindow&>(
+        Require(TypeOf<NewVersionWindow>(), settings().newVersionWindow.prefab.get(), true));
 }
 
 void NewVersionWindow::Show(int versionFrom, int versionTo) {
