@@ -45,8 +45,8 @@ public:
     void Send(InputEvent event);
     void PressKey(Key key);
 
-    // These find the first active object of a name. "Window/Close" is a Close anywhere under a Window.
-    // What cannot be found or reached throws, and so fails the test.
+    // These find the first active object of a name, canvases first. "Window/Close" is a Close anywhere under
+    // a Window. What cannot be found or reached throws, and so fails the test.
 
     static bool IsShown(std::string_view path);
     static SceneObject& Shown(std::string_view path);

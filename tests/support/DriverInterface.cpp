@@ -1,5 +1,6 @@
 // The part of Driver that works the user interface.
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/events/EventSystem.h"
 #include "support/Driver.h"
@@ -22,14 +23,21 @@ SceneObject* Search(std::span<SceneObject* const> objects, std::string_view path
     return nullptr;
 }
 
+std::vector<SceneObject*> RootsWithCanvasesFirst() {
+    std::vector<SceneObject*> roots = Scene::allRoots();
+    std::ranges::stable_partition(
+        roots, [](const SceneObject* root) { return root->GetComponent<Canvas>() != nullptr; });
+    return roots;
+}
+
 } // namespace
 
 bool Driver::IsShown(std::string_view path) {
-    return Search(Scene::allRoots(), path) != nullptr;
+    return Search(RootsWithCanvasesFirst(), path) != nullptr;
 }
 
 SceneObject& Driver::Shown(std::string_view path) {
-    if (SceneObject* object = Search(Scene::allRoots(), path))
+    if (SceneObject* object = Search(RootsWithCanvasesFirst(), path))
         return *object;
     throw KeyError("no active object is called {0}", path);
 }

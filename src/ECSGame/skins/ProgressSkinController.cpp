@@ -9,7 +9,7 @@ constexpr int NoSkin = -1;
 }
 
 float ProgressSkinController::progress() const {
-    return Math::Clamp01(percents() * 0.01f);
+    return Math::Clamp01(static_cast<float>(percents()) / 100);
 }
 
 float ProgressSkinController::GetProgress(int skinInd) const {

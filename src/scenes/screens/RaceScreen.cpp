@@ -49,8 +49,7 @@ Kit::Node<Button> TypeButton(SceneObject& tray, const std::string& name, const s
 
 void BuildTypeButtons(SceneObject& hud, SceneObject& stage) {
     const auto tray = Kit::Group(stage, "Tray").Size(540, 146).AtPercent(50, 88);
-    Kit::Rounded(tray, "Plate", Palette::Card.base.WithAlpha(0.95f), 44).Inset({26, 0, 26, 0})->bottomColor =
-        Palette::Ink;
+    Kit::Rounded(tray, "Plate", Palette::Card.base, 44).Inset({26, 0, 26, 0})->bottomColor = Palette::Ink;
     Kit::PopsIn(tray);
 
     auto& view = hud.AddComponent<PlayerUIView>();
@@ -89,9 +88,8 @@ Bar ProgressBar(SceneObject& board, std::string name, float y, float thickness, 
 }
 
 void BuildProgressBars(SceneObject& hud, SceneObject& stage) {
-    const auto board = Kit::Rounded(stage, "Progress", Palette::Card.base.WithAlpha(0.95f), 28)
-                           .Size(430, 104)
-                           .Pin(Top, {0, -88});
+    const auto board =
+        Kit::Rounded(stage, "Progress", Palette::Card.base, 28).Size(430, 104).Pin(Top, {0, -88});
     board->bottomColor = Palette::Ink;
     Kit::Icon(board, "Flag", "flag", 38).Pin(Right, {-12, 0});
     const Palette::Swatch rival{Palette::White, Palette::Muted};

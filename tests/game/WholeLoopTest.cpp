@@ -1,0 +1,238 @@
+#include "ECSGame/levels/MainMenuWindow.h"
+#include "ECSGame/skins/MoneySkinController.h"
+#include "engine/app/Time.h"
+#include "engine/resources/Templates.h"
+#include "game/windows/TarquenWinLevelWindow.h"
+#include "support/GameTest.h"
+#include "ui/windows/MessageWindow.h"
+#include "ui/windows/YesNoWindow.h"
+
+namespace Testing {
+namespace {
+
+class WholeLoop : public GameTest {
+protected:
+    WholeLoop() { StartGame(); }
+
+    static TarquenWinLevelWindow& window() { return *Window::Get<TarquenWinLevelWindow>(); }
+    static bool paying() { return TarquenRoot::instance()->money->shouldSoak(); }
+    static bool offerIsUsable() { return Shown("MultiplyReward").RequireComponent<Button>().interactable(); }
+
+    void RaceToReward() {
+        Race();
+        WaitFor("Win/Next");
+    }
+
+    void EndAdWith(std::string_view button) {
+        WaitFor(button);
+        Tap(button);
+    }
+
+    void ExpectMenu(std::string_view levelName, double balance) {
+        WaitFor("Menu");
+        ASSERT_TRUE(StepUntil([] { return !paying(); }));
+        Step(300ms);
+        EXPECT_EQ(TextOf("Menu/LevelName"), levelName);
+        EXPECT_EQ(money(), balance);
+        EXPECT_EQ(TextOf("Money"), fmt::format("${0}", balance));
+    }
+};
+
+TEST_F(WholeLoop, FiveLevelsWithAdvertisementsAPurchaseAndARestartPayExactly) {
+    RaceToReward();
+    EXPECT_EQ(TextOf("Win/Headline"), "LEVEL 1\nCOMPLETED!");
+    EXPECT_EQ(TextOf("Reward"), "50");
+    Tap("Next");
+    double balance = 50;
+    ExpectMenu("LEVEL 2", balance);
+
+    // A watched advertisement.
+    RaceToReward();
+    const int multiplier = TextOf("MultiplyReward") == "Get x3" ? 3 : 2;
+    Tap("MultiplyReward");
+    EndAdWith("Complete");
+    Step(500ms);
+    EXPECT_EQ(TextOf("Reward"), std::to_string(50 * multiplier));
+    EXPECT_EQ(money(), balance);
+    ExpectMenu("LEVEL 3", balance += 50 * multiplier);
+
+    // A failed one.
+    RaceToReward();
+    Tap("MultiplyReward");
+    EndAdWith("Fail");
+    Step(2s);
+    EXPECT_EQ(money(), balance);
+    Tap("Next");
+    ExpectMenu("LEVEL 4", balance += 50);
+
+    Tap("Skins");
+    WaitFor("Unlock");
+    Tap("Unlock");
+    const int bought = Controller::Require<MoneySkinController>().activeSkinInd();
+    EXPECT_NE(bought, 0);
+    Tap("SkinsWindow/Close");
+    ExpectMenu("LEVEL 4", balance -= 200);
+
+    // None to be had.
+    AdsSettings::instance().mockedAdsSimulateNoAds = true;
+    RaceToReward();
+    EXPECT_FALSE(offerIsUsable());
+    Tap("MultiplyReward");
+    Tap("Next");
+    ExpectMenu("LEVEL 5", balance += 50);
+
+    // The game is closed while the coins are landing.
+    RaceToReward();
+    Tap("Next");
+    ASSERT_TRUE(StepUntil([&] { return money() > balance + 10; }));
+    ASSERT_LT(money(), balance + 40);
+    Restart();
+    ExpectMenu("LEVEL 5", balance += 50);
+    EXPECT_EQ(racers().player().skinInd, bought);
+}
+
+TEST_F(WholeLoop, StarsLightOneByOneInGameTimeBeforeTheButtonsAppear) {
+    const auto lit = [] {
+        return std::ranges::count_if(window().stars,
+                                     [](const auto& star) { return star->starParent->activeSelf(); });
+    };
+    Race();
+    ASSERT_TRUE(StepUntil([] { return IsShown("Win"); }));
+    EXPECT_EQ(TextOf("Place"), "1st place");
+    EXPECT_GT(Shown("Place").localScale().x, 4);
+    EXPECT_TRUE(IsShown("Windows/Backdrop"));
+
+    GameTime::Pause();
+    Step(1s);
+    EXPECT_EQ(lit(), 0);
+    GameTime::Unpause();
+    for (const int expected : {1, 2, 3}) {
+        Step(500ms);
+        EXPECT_EQ(lit(), expected);
+        EXPECT_FALSE(IsShown("Next"));
+    }
+    EXPECT_EQ(Shown("Place").localScale().x, 1);
+    WaitFor("Next");
+    Tap("Next");
+    WaitFor("Menu");
+    EXPECT_FALSE(IsShown("Windows/Backdrop"));
+
+    Race(2s);
+    WaitFor("Next");
+    EXPECT_EQ(lit(), 1);
+    EXPECT_EQ(TextOf("Place"), "3rd place");
+}
+
+TEST_F(WholeLoop, NextDoesNothingWhileAnAdvertisementIsPendingOrOncePayingHasBegun) {
+    SkipToReward();
+    Tap("MultiplyReward");
+    Tap("Next");
+    EndAdWith("Complete");
+    for (int press = 0; press < 3; ++press) {
+        window().NextPressed();
+        window().OnXRewardAdWatched();
+        Step(700ms);
+    }
+    ExpectMenu("LEVEL 2", 50 * window().xRewardForAd());
+}
+
+TEST_F(WholeLoop, PayoutGoesOnWhenALongFrameSkipsTheCoins) {
+    SkipToReward();
+    Time::SetTimeScale(8);
+    Send(PointerInput{PointerInput::Action::Down, MousePointerId, CenterOf("Next")});
+    platform.input.queued.push_back(PointerInput{PointerInput::Action::Up, MousePointerId, CenterOf("Next")});
+    StepOnce(300ms);
+    Step();
+    ASSERT_TRUE(paying());
+    ASSERT_FALSE(WinLevelWindow::moneySoakIsPlaying());
+    ExpectMenu("LEVEL 2", 50);
+}
+
+TEST_F(WholeLoop, WorldResetEndsWhateverTheWinWindowWasAboutToDo) {
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"before it opens",
+         [this] {
+             Tap("Play");
+             levels().DoWin();
+             Step(3);
+         }},
+        {"under an advertisement",
+         [this] {
+             SkipToReward();
+             Tap("MultiplyReward");
+         }},
+        {"after one",
+         [this] {
+             SkipToReward();
+             window().OnXRewardAdWatched();
+         }},
+        {"while coins fly",
+         [this] {
+             SkipToReward();
+             Tap("Next");
+             Step(1s);
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        SCOPED_TRACE(moment);
+        reach();
+        TarquenRoot::instance()->ResetWorld();
+        if (AdsManager::instance()->isShowingAd)
+            EndAdWith("Complete");
+
+        // A sequence that went on would end this race.
+        Tap("Play");
+        Step(3s);
+        EXPECT_TRUE(levels().isPlaying());
+        EXPECT_FALSE(Windows::anyShown());
+        MainMenuWindow::Show();
+        ExpectMenu("LEVEL 1", 0);
+    }
+}
+
+TEST_F(WholeLoop, RewardLabelCanCountUpWhileItsTweenPlays) {
+    SkipToReward();
+    const Task<> counting = window().rewardView->ShowingReward(1000);
+    StepOnce(250ms);
+    EXPECT_NEAR(std::stoi(TextOf("Reward")), 500, 1);
+    ASSERT_TRUE(StepUntil([&] { return counting.done(); }, 1s));
+    EXPECT_EQ(TextOf("Reward"), "1000");
+    EXPECT_FALSE(window().rewardView->tween->enabled());
+}
+
+TEST_F(WholeLoop, MessageOrQuestionOverTheWinWindowLeavesItOpen) {
+    SkipToReward();
+    MessageWindow::Show("Hello");
+    WaitFor("OK");
+    EXPECT_THROW(Tap("Next"), InvalidOperationError);
+    Tap("OK");
+
+    const Task<bool> answer = YesNoWindow::Show("Sure?", Templates::Load<YesNoWindow>("YesNoWindow"));
+    WaitFor("Yes");
+    Tap("Yes");
+    EXPECT_TRUE(answer.result());
+    Tap("Next");
+    ExpectMenu("LEVEL 2", 50);
+}
+
+TEST_F(WholeLoop, LostLevelGoesOnForAnAdvertisementOrStartsAgain) {
+    Tap("Play");
+    Step(1s);
+    levels().DoLose();
+    WaitFor("Lose");
+    EXPECT_EQ(TextOf("Lose/Headline"), "LEVEL 1\nFAILED!");
+    Tap("Continue");
+    EndAdWith("Complete");
+    Step();
+    EXPECT_TRUE(IsShown("Race") && !IsShown("Lose"));
+    EXPECT_GT(racers().player().x, 2);
+
+    levels().DoLose();
+    WaitFor("Lose");
+    Tap("Restart");
+    ExpectMenu("LEVEL 1", 0);
+    EXPECT_EQ(racers().player().x, 0);
+}
+
+} // namespace
+} // namespace Testing
