@@ -1,5 +1,7 @@
 // The game as it ships, but reporting its first frame and leaving after a stretch of a race.
 
+#include "ECSGame/levels/MainMenuWindow.h"
+#include "engine/scene/Scene.h"
 #include "platform/DesktopPlatform.h"
 #include "probes/Report.h"
 #include "scenes/MainScene.h"
@@ -12,6 +14,7 @@ int main() {
     game.Step();
     Report::FirstFrame();
 
+    Scene::Find<MainMenuWindow>()->OnPlayPressed();
     for (int count = 1; count < Report::Frames; ++count)
         game.Step();
     Report::PeakMemory();

@@ -32,8 +32,11 @@ ViewVolume::ViewVolume(const CameraPass& pass)
     : _footprint(FootprintOf(pass.viewProjection)), _eye(pass.eye), _curvature(pass.curvature),
       _horizon(pass.curvature, pass.eye.y) {
     const Matrix4 rows = glm::transpose(pass.viewProjection);
-    _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (int plane = 0; plane < 6; ++plane) {
+        const Vector4 equation = plane % 2 ? rows[3] - rows[plane / 2] : rows[3] + rows[plane / 2];
+        for (int coefficient = 0; coefficient < 4; ++coefficient)
+            _planes[coefficient][plane] = equation[coefficient];
+    }
 }
 
 bool ViewVolume::Sees(const Bounds& box) const {
@@ -49,10 +52,14 @@ bool ViewVolume::Sees(const Bounds& box) const {
         centre.y = (top + bottom) / 2;
         extent.y = (top - bottom) / 2;
     }
-    return std::ranges::all_of(_planes, [&](const Vector4& plane) {
-        const Vector3 normal(plane);
-        return glm::dot(normal, centre) + glm::dot(glm::abs(normal), extent) + plane.w >= 0;
-    });
+    const auto& [a, b, c, d] = _planes;
+    int outside = 0;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const float height = a[i] * centre.x + b[i] * centre.y + c[i] * centre.z + d[i];
+        const float reach = std::abs(a[i]) * extent.x + std::abs(b[i]) * extent.y + std::abs(c[i]) * extent.z;
+        outside += !(height + reach >= 0);
+    }
+    return outside == 0;
 }
 
 Bounds Transformed(const Bounds& box, const Matrix4& matrix) {

@@ -28,7 +28,10 @@ public:
     const Horizon& horizon() const { return _horizon; }
 
 private:
-    std::array<Vector4, 6> _planes;
+    /// The six planes, as one list for each coefficient, so that the compiler tests several at a time. The
+    /// two
+    /// spare ones are zero and reject nothing.
+    std::array<std::array<float, 8>, 4> _planes{};
     Rect _footprint;
     Vector3 _eye;
     Curvature _curvature;

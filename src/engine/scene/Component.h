@@ -5,7 +5,9 @@
 
 #include <boost/describe.hpp>
 
+#include <array>
 #include <bitset>
+#include <optional>
 
 namespace Engine {
 
@@ -18,6 +20,27 @@ public:
     /// Throws NullError once the component is destroyed.
     SceneObject& object() const;
     const Type& type() const { return *_type; }
+
+    /// This component as a T, which may be an interface; null when it is none.
+    template <class T>
+    T* As() {
+        // The interface asks this of every component in every frame, and a cast that fails compares the names
+        // of all bases. The answer depends on the class alone, so it is remembered, and never goes stale.
+        struct Answer {
+            const Type* asker = nullptr;
+            std::optional<std::ptrdiff_t> offset;
+        };
+        constexpr std::size_t Remembered = 251;
+        static std::array<Answer, Remembered> answers;
+
+        Answer& answer = answers[reinterpret_cast<std::uintptr_t>(_type) % Remembered];
+        char* const self = reinterpret_cast<char*>(this);
+        if (answer.asker != _type) {
+            T* const cast = dynamic_cast<T*>(this);
+            answer = {_type, cast ? std::optional(reinterpret_cast<const char*>(cast) - self) : std::nullopt};
+        }
+        return answer.offset ? reinterpret_cast<T*>(self + *answer.offset) : nullptr;
+    }
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);

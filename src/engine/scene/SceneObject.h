@@ -109,7 +109,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* component : _components) {
-            if (auto* found = dynamic_cast<T*>(component))
+            if (auto* found = component->As<T>())
                 return found;
         }
         return nullptr;
@@ -179,7 +179,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found) const {
         for (Component* component : _components) {
-            if (auto* match = dynamic_cast<T*>(component))
+            if (auto* match = component->As<T>())
                 found.push_back(match);
         }
     }

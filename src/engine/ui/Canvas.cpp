@@ -58,8 +58,8 @@ void Canvas::Refresh() {
 void Canvas::Collect(const SceneObject& branch, Appearance appearance) {
     if (const auto* canvas = branch.GetComponent<Canvas>(); canvas && !canvas->enabled())
         return;
-    for (const Component* component : branch.components()) {
-        const auto* modifier = dynamic_cast<const IAppearanceModifier*>(component);
+    for (Component* component : branch.components()) {
+        const auto* modifier = component->As<IAppearanceModifier>();
         if (modifier && (component->enabled() || modifier->modifiesWhileDisabled()))
             modifier->Modify(appearance);
     }

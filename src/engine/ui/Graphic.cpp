@@ -39,15 +39,18 @@ void Graphic::AppendTo(UiMesh& mesh, const Appearance& appearance, float density
     };
     const Vector4 top = faded(color.WithAlpha(1));
     const Vector4 bottom = bottomColor ? faded(*bottomColor) : top;
-    const Vector4 edge = faded(edgeColor);
+    const auto flat = ToBytes(top);
+    const auto edge = ToBytes(faded(edgeColor));
     const Matrix4& toScreen = object().localToWorld();
     const glm::mat3x2 placement{Vector2(toScreen[0]), Vector2(toScreen[1]), Vector2(toScreen[3])};
 
     for (const Quad& quad : _quads) {
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         for (const Corner& corner : quad.corners) {
-            const Vector4 ink = quad.edge ? edge : glm::mix(top, bottom, corner.blend);
-            mesh.vertices.push_back({placement * Vector3(corner.position, 1), corner.uv, ToBytes(ink)});
+            const auto ink = quad.edge     ? edge
+                             : bottomColor ? ToBytes(glm::mix(top, bottom, corner.blend))
+                                           : flat;
+            mesh.vertices.push_back({placement * Vector3(corner.position, 1), corner.uv, ink});
         }
         mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         mesh.batches.back().indexCount += 6;

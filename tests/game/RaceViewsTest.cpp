@@ -1,0 +1,140 @@
+#include "game/TarquenSystems.h"
+#include "game/cameras/TarqCamera.h"
+#include "game/config/TarquenMoneySkinsViewConfig.h"
+#include "game/race/PlayerInLevelController.h"
+#include "game/race/TarquenLevelsController.h"
+#include "game/views/PlayerHighlight.h"
+#include "game/views/PlayersInLevelView.h"
+#include "game/views/TarquenLevelsView.h"
+#include "scenes/MainScene.h"
+#include "support/Driver.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tarquen;
+using enum PlayerType;
+using testing::ElementsAre;
+
+class RaceViews : public DriverTest {
+protected:
+    RaceViews() {
+        Start(GameSetup());
+        Step(2);
+    }
+
+    static TarquenLevelsController& levels() { return Controller::Require<TarquenLevelsController>(); }
+    static Entity Racer(int ind) { return ECSUtils::GetAllEntitiesWith<PlayerInLevel>().at(ind); }
+    static PlayerInLevelView& View(int ind) { return *PlayersInLevelView::instance()->GetView(Racer(ind)); }
+    static std::string_view Clip(int ind) {
+        return View(ind).object().GetComponentInChildren<Animator>()->currentState();
+    }
+    static Color ColorOf(int ind) { return View(ind).meshRenderer->sharedMaterial->color; }
+    static bool IsGrey(Color color) { return color.r == color.g && color.g == color.b && color.r < 1; }
+
+    static const TarquenMoneySkinViewConfig& SkinLook(int ind) {
+        return TarquenMoneySkinsViewConfig::instance()->skins[ind];
+    }
+
+    static std::array<bool, 3> Highlights(int ind) {
+        const PlayerInLevelView& view = View(ind);
+        return {view.highlightParticles->activeSelf(), view.highlightText->activeSelf(),
+                view.highlightUnderAura->activeSelf()};
+    }
+
+    void Put(int ind, PlayerType type, float x) {
+        ECSUtils::ModifyComponent<PlayerInLevel>(
+            Racer(ind), [&](PlayerInLevel& racer) { std::tie(racer.type, racer.x) = std::pair(type, x); });
+        Step();
+    }
+};
+
+TEST_F(RaceViews, EachSegmentIsLaidInTheMiddleOfItsSpan) {
+    GeneralConfig::instance()->segmentLength = 2;
+    GeneralConfig::instance()->segmentWidth = 3;
+    levels().SetLocation(7);
+    Step();
+
+    const TarquenLevelsView& view = *TarquenLevelsView::instance();
+    const TarquenLevelView& level = *view.shownLocationView();
+    const Track& track = level.config().GetSegment(7);
+    ASSERT_EQ(level.object().children().size(), 55u);
+    for (int index = 0; const SceneObject* segment : level.object().children()) {
+        EXPECT_EQ(segment->name(), EnumName(track[index]));
+        EXPECT_EQ(segment->position(), Vector3(2 * index++ + 1, 0, 0));
+        EXPECT_EQ(segment->localScale(), Vector3(1, 1, 3));
+    }
+    EXPECT_EQ(level.finishPos, 109);
+}
+
+TEST_F(RaceViews, TheClipAndTheHeightFollowGroundAndType) {
+    levels().SetLocation(2);
+    GeneralConfig::instance()->AISwitchPerSec = 0;
+    Put(2, Swimmer, 6);
+    EXPECT_EQ(Clip(2), "idle");
+    EXPECT_EQ(View(2).object().position(), Vector3(6, -0.2f, 4));
+
+    levels().Play();
+    const std::pair<float, std::array<std::string_view, 3>> cases[] = {
+        {1.5f, {"run_pro", "run_spear", "run_noob"}},
+        {13.5f, {"idle", "jump", "idle"}},
+        {6.5f, {"swim_noob", "swim_noob", "swim_pro"}},
+        {29.5f, {"idle", "idle", "idle"}}};
+    for (const auto& [x, clips] : cases) {
+        for (const PlayerType type : {Runner, Jumper, Swimmer}) {
+            Put(2, type, x);
+            EXPECT_EQ(Clip(2), clips[static_cast<int>(type)]) << EnumName(type) << " at " << x;
+            EXPECT_EQ(View(2).object().position().y, x == 6.5f ? -0.2f : 0);
+        }
+    }
+}
+
+TEST_F(RaceViews, ThePlayerIsInColourAndRivalsAreGreyHoweverViewsAreReused) {
+    auto& skins = TarquenMoneySkinsViewConfig::instance()->skins;
+    skins.resize(1);
+    for (const int count : {3, 2, 3, 1, 3, 2, 3, 3}) {
+        GeneralConfig::instance()->playersCount = count;
+        levels().RestartLocation();
+        Step();
+        EXPECT_EQ(ColorOf(0), skins[0].runnerMaterial->color);
+        EXPECT_EQ(TarqCamera::player(), View(0).object().position());
+        for (int rival = 1; rival < count; ++rival) {
+            EXPECT_TRUE(IsGrey(ColorOf(rival)));
+            EXPECT_THAT(Highlights(rival), testing::Each(false));
+        }
+    }
+    EXPECT_FALSE(IsGrey(skins[0].runnerMaterial->color));
+}
+
+TEST_F(RaceViews, OnlyThePlayersChangeOfTypeSparklesAndANewSkinShowsAtOnce) {
+    Put(1, Jumper, 0);
+    Put(0, Jumper, 0);
+    EXPECT_TRUE(View(1).changeParticles->particles().empty());
+    EXPECT_FALSE(View(0).changeParticles->particles().empty());
+
+    Controller::Require<TarquenMoneySkinController>().ActivateSkin(4);
+    Step();
+    EXPECT_EQ(ColorOf(0), SkinLook(4).jumperMaterial->color);
+}
+
+TEST_F(RaceViews, TheHighlightFollowsItsPreferenceAndADamagedOneIsReportedOnce) {
+    playerHighlight.SetValue(PlayerHighlightType::Text);
+    Step();
+    EXPECT_THAT(Highlights(0), ElementsAre(false, true, false));
+
+    Preferences::SetString("PlayerHighlightType", "Fireworks");
+    Step(3);
+    EXPECT_THAT(Highlights(0), testing::Each(true));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Fireworks")));
+}
+
+TEST_F(RaceViews, ThePlainFollowCameraKeepsItsOffset) {
+    SceneObject& camera = SceneObject::Create("camera").AddComponent<TarqCamera>().object();
+    camera.SetPosition({-3, 2, 0});
+    Step();
+    Put(0, Runner, 4);
+    EXPECT_EQ(camera.position(), Vector3(1, 2, 0));
+}
+
+} // namespace
+} // namespace Testing
