@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/Migrations.h"
+#include "game/TarquenDebugPanelTab.h"
 #include "game/TarquenRoot.h"
 #include "game/config/EconomyConfigs.h"
 #include "game/config/GeneralViewConfig.h"
@@ -22,8 +23,8 @@ void RegisterGameTypes() {
     game.Add<AIPlayerController, PlayerInLevelController, TarquenGameTime, TarquenLevelsController,
              TarquenMoneyController, TarquenRateApp, TarquenMoneySkinController>();
 
-    game.Add<TarquenRoot, LevelConfig, GeneralConfig, GeneralViewConfig, LevelGeneratorConfig, MoneyConfig,
-             TarquenMoneySkinConfig, TarquenProgressSkinConfig>();
+    game.Add<TarquenRoot, TarquenDebugPanelTab, LevelConfig, GeneralConfig, GeneralViewConfig,
+             LevelGeneratorConfig, MoneyConfig, TarquenMoneySkinConfig, TarquenProgressSkinConfig>();
     game.Add<MigrationV1V2>();
 }
 

@@ -24,6 +24,8 @@ Ports DesktopPlatform::Connect() {
     ports.notifications = &_notifications;
     ports.shareSheet = &_shareSheet;
     ports.vibrator = &_vibrator;
+    ports.statistics = &_statistics;
+    ports.immediateGui = &_immediateGui;
     return ports;
 }
 

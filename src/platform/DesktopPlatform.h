@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/ArtDecoder.h"
+#include "platform/DearImGui.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/LinuxStatistics.h"
 #include "platform/desktop/PosixFiles.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/SdlWindow.h"
@@ -37,6 +39,8 @@ private:
     NoNotifications _notifications;
     ClipboardShareSheet _shareSheet{_clipboard};
     NoVibrator _vibrator;
+    LinuxStatistics _statistics;
+    DearImGui _immediateGui;
 };
 
 } // namespace Engine

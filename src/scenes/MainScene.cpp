@@ -3,11 +3,13 @@
 #include "ECSGame/ECSGameTypes.h"
 #include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
+#include "debug_tools/DebugToolsTypes.h"
 #include "game/GameTypes.h"
 #include "game/TarquenRoot.h"
 #include "game/presentation/PresentationTypes.h"
 #include "scenes/Balance.h"
 #include "scenes/Services.h"
+#include "scenes/debug/DebugScreens.h"
 #include "scenes/dialogs/Dialogs.h"
 #include "scenes/screens/Interface.h"
 #include "scenes/screens/MessageScreens.h"
@@ -25,6 +27,8 @@ void RegisterContent() {
     RegisterServicesTypes();
     RegisterAdsTypes();
     RegisterCoreTypes();
+    RegisterDebugToolsTypes();
+    DebugScreens::RegisterTemplates();
     Dialogs::RegisterTemplates();
     Screens::RegisterMessageTemplates();
 }
@@ -32,6 +36,7 @@ void RegisterContent() {
 void BuildMainScene() {
     BuildBalance();
     BuildServices();
+    DebugScreens::BuildDebugTools();
     BuildWorld();
     Screens::BuildInterface();
     SceneObject::Create("Root").AddComponent<TarquenRoot>();

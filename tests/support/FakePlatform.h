@@ -5,6 +5,7 @@
 #include "engine/ports/Display.h"
 #include "engine/ports/InputEvents.h"
 #include "engine/ports/Renderer.h"
+#include "engine/ports/Statistics.h"
 #include "support/FakeArtDecoder.h"
 #include "support/FakeFiles.h"
 #include "support/FakeServices.h"
@@ -120,6 +121,23 @@ struct FakeUrlOpener : IUrlOpener {
     }
 };
 
+struct FakeStatistics : IStatistics {
+    MemoryStatistics pretendedMemory;
+    std::optional<double> processorSeconds;
+    bool profiling = false;
+    /// How far the stopwatch moves between two readings.
+    double stopwatchStep = 1.0 / 64;
+    double stopwatch = 0;
+
+    bool debugBuild() const override { return true; }
+    bool profilerEnabled() const override { return profiling; }
+    void SetProfilerEnabled(bool enabled) override { profiling = enabled; }
+    MemoryStatistics memory() const override { return pretendedMemory; }
+    int processorCount() const override { return 4; }
+    std::optional<double> totalProcessorSeconds() const override { return processorSeconds; }
+    double stopwatchSeconds() override { return stopwatch += stopwatchStep; }
+};
+
 /// A pretended device. It outlives the applications that run on it, as a real one does.
 struct FakePlatform {
     FakeClock clock;
@@ -138,6 +156,7 @@ struct FakePlatform {
     FakeNotifications notifications;
     FakeShareSheet shareSheet;
     FakeVibrator vibrator;
+    FakeStatistics statistics;
 
     Ports Connect() {
         Ports ports;
@@ -157,6 +176,7 @@ struct FakePlatform {
         ports.notifications = &notifications;
         ports.shareSheet = &shareSheet;
         ports.vibrator = &vibrator;
+        ports.statistics = &statistics;
         return ports;
     }
 };

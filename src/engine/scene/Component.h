@@ -64,7 +64,7 @@ protected:
     /// Once, before the first per-frame hook.
     virtual void Start() {}
     virtual void OnDisable() {}
-    /// Only if Awake has run.
+    /// These three reach every component whose Awake has run, also one that is switched off.
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

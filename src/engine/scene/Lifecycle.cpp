@@ -153,10 +153,10 @@ void Lifecycle::RunRound(Component::FrameHook hook, void (Component::*call)()) {
 void Lifecycle::ForEachAwake(const std::function<void(Component&)>& action) {
     std::vector<Component*> components;
     for (const SceneObject* root : roots)
-        root->CollectInChildren(components, Inactive::Skip);
+        root->CollectInChildren(components, Inactive::Include);
     SortByExecutionOrder(components);
     for (Component* component : components) {
-        if (component->_awake && component->alive() && component->_object->activeInHierarchy())
+        if (component->_awake && component->alive())
             Guarded([&] { action(*component); });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/base/Static.h"
+#include "engine/ports/ImmediateGui.h"
 #include "engine/ports/Renderer.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ void ScreenLayer::DrawAll() {
     // By index, as drawing notifies components that may switch layers on or off.
     for (std::size_t i = 0; i < inDrawOrder().size(); ++i)
         Guarded([&] { (*layers)[i]->Draw(drawList); });
+    if (ports().immediateGui)
+        ports().immediateGui->EndFrame(drawList);
     ports().renderer->Present(drawList);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/screens/Interface.h"
 
 #include "ECSGame/levels/LevelBasedView.h"
+#include "debug_tools/chroma_key/ObjectGroups.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/windows/TarquenWindows.h"
 #include "scenes/screens/Screens.h"
@@ -25,6 +26,7 @@ void BuildWindows(SceneObject& canvas) {
 void BuildInterface() {
     SceneObject::Create("EventSystem").AddComponent<EventSystem>();
     const auto canvas = Kit::Overlay(SceneObject::Create("Interface"), Depth::Interface);
+    canvas.With<DisablableSceneObject>();
     BuildRaceHud(canvas);
     BuildWindows(canvas);
     BuildMoneyCounter(Kit::Group(canvas, "AboveWindows").With<SafeRect>());

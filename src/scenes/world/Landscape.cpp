@@ -1,5 +1,6 @@
 #include "scenes/world/Landscape.h"
 
+#include "debug_tools/chroma_key/ObjectGroups.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScatterRenderer.h"
 #include "game/themes/SkinSetSetters.h"
@@ -144,6 +145,7 @@ void BuildLandscape(SceneObject& world) {
     BuildSky(world.CreateChild("Sky"));
 
     SceneObject& park = world.CreateChild("Park");
+    park.AddComponent<DisablableSceneObject>();
     Scatter scatter(11);
     BuildLawn(park);
     BuildTrees(park, scatter);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "utils/Framework.h"
+
+namespace VantorelTools {
+
+void RegisterDebugToolsTypes();
+
+} // namespace VantorelTools
