@@ -60,9 +60,10 @@ public:
         for (Serial from = 0; const Row* row = FindFrom(TypeOf<T>(), from, end);) {
             const Entity entity = row->entity;
             from = SerialOf(entity) + 1;
+            // The copies keep the components in memory should the callback destroy their entity.
             if ((Has<Others>(entity) && ...))
-                visit(entity, *row->value.template Share<T>(),
-                      *Get(entity, TypeOf<Others>()).template Share<Others>()...);
+                visit(entity, Value(row->value).As<T>(),
+                      Value(Get(entity, TypeOf<Others>())).template As<Others>()...);
         }
     }
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-/// Turns pointers to members and constructors into Member records.
+/// Turns pointers to methods, and constructors, into Member records.
 namespace Engine::Detail {
 
 template <class T>
@@ -61,32 +61,11 @@ Member MethodMember() {
     return member;
 }
 
-template <class Owner, auto Pointer>
-auto& FieldOf([[maybe_unused]] void* owner) {
-    if constexpr (std::is_pointer_v<decltype(Pointer)>)
-        return *Pointer;
-    else
-        return static_cast<Owner*>(owner)->*Pointer;
-}
-
-template <class Owner, auto Pointer>
-Member FieldMember() {
-    using Field = std::remove_cvref_t<decltype(FieldOf<Owner, Pointer>(nullptr))>;
-    Member member{.isStatic = std::is_pointer_v<decltype(Pointer)>, .type = GetterOf<Field>};
-    member.invoke = [](void* owner, std::span<const Value>) {
-        return Value(TypeOf<Field>(), const_cast<Field*>(&FieldOf<Owner, Pointer>(owner)));
-    };
-    return member;
-}
-
 template <class T, class... Parameters>
 Member ConstructorMember() {
     Member member{.kind = Member::Kind::Method, .isStatic = true, .parameters = {GetterOf<Parameters>...}};
-    member.invoke = [](void*, [[maybe_unused]] std::span<const Value> arguments) {
-        if constexpr (sizeof...(Parameters) == 0)
-            return Value::Make<T>();
-        else
-            return Signature<Value, Parameters...>::Apply(&Value::Make<T, Parameters&...>, arguments);
+    member.invoke = [](void*, std::span<const Value> arguments) {
+        return Signature<Value, Parameters...>::Apply(&Value::Make<T, Parameters&...>, arguments);
     };
     return member;
 }

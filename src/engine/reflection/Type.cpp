@@ -23,8 +23,7 @@ void Append(std::vector<T>& list, const std::vector<T>& more) {
 Value Member::Get(const Value& owner) const {
     if (kind == Kind::Method)
         throw NullError("{0} is neither a field nor a property", name);
-    const Value result = Call(owner, {});
-    return kind == Kind::Field ? owner.Part(result.type(), result.address()) : result;
+    return kind == Kind::Field ? owner.Part(type(), address(OwnerAddress(*this, owner))) : Call(owner, {});
 }
 
 void Member::Set(const Value& owner, const Value& value) const {
@@ -38,7 +37,7 @@ void Member::Set(const Value& owner, const Value& value) const {
 }
 
 Value Member::Call(const Value& owner, std::span<const Value> arguments) const {
-    if (!Accepts(arguments))
+    if (!invoke || !Accepts(arguments))
         throw ArgumentError("{0}.{1} does not take the arguments given", declaringType->name, name);
     return invoke(OwnerAddress(*this, owner), arguments);
 }
@@ -109,6 +108,8 @@ const Enumerator* Type::FindEnumerator(std::int64_t value) const {
 Value Type::Create(std::span<const Value> arguments) const {
     if (isAbstract())
         throw InvalidOperationError("{0} cannot be instantiated", name);
+    if (arguments.empty() && operations.create)
+        return Value::Adopt(*this, operations.create());
     for (const Member& constructor : constructors) {
         if (constructor.Accepts(arguments))
             return constructor.invoke(nullptr, arguments);

@@ -55,7 +55,9 @@ struct Member {
     /// Set on one instantiation of a method template.
     TypeGetter typeArgument = nullptr;
 
-    /// Reaches a field in place, reads a property or calls a method.
+    /// Finds a field, given the address of the declaring part of the object.
+    void* (*address)(void* owner) = nullptr;
+    /// Reads a property or calls a method.
     Invoker invoke = nullptr;
     /// Writes a property; null when it is read-only.
     Invoker setter = nullptr;
@@ -117,6 +119,9 @@ public:
 
     /// Each is null where the type cannot do it. Value wraps them all.
     struct Operations {
+        /// With the parameterless constructor, on the heap.
+        void* (*create)();
+        void (*destroy)(void* self);
         void (*assign)(void* to, const void* from);
         /// Lists, arrays and optionals.
         std::size_t (*size)(const void* self);
@@ -151,6 +156,7 @@ public:
     std::vector<Base> bases;
     /// Those declared by this type itself, in the order of its description.
     std::vector<Member> members;
+    /// Besides the parameterless one.
     std::vector<Member> constructors;
     Attributes attributes;
     /// In ascending order of value.
@@ -172,7 +178,7 @@ public:
     std::vector<const Type*> interfaces() const;
 
     /// True for a class without a public constructor, and for one with pure virtual functions.
-    bool isAbstract() const { return constructors.empty(); }
+    bool isAbstract() const { return !operations.create && constructors.empty(); }
 
     /// True when this is `other`, or derives from it or implements it.
     bool Is(const Type& other) const;

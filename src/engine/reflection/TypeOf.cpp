@@ -107,6 +107,20 @@ void Detail::AddMember(Type& type, Member member, const char* name, unsigned mod
     type.members.push_back(std::move(member));
 }
 
+void Detail::AddField(Type& type, const char* name, unsigned modifiers, TypeGetter fieldType,
+                      void* (*address)(void*)) {
+    const bool isStatic = modifiers & boost::describe::mod_static;
+    AddMember(type, {.isStatic = isStatic, .type = fieldType, .address = address}, name, modifiers);
+}
+
+void Detail::AddBase(Type& type, const Type& base, void* (*upcast)(void*)) {
+    type.bases.push_back({&base, upcast});
+}
+
+void Detail::AddEnumerator(Type& type, const char* name, std::int64_t value) {
+    type.enumerators.push_back({name, value});
+}
+
 void Detail::AddAttribute(Type& type, std::string_view memberName,
                           std::shared_ptr<const Attribute> attribute) {
     const auto member = std::ranges::find(type.members, memberName, &Member::name);
@@ -119,7 +133,14 @@ void Detail::Complete(Type& type) {
     TurnGettersIntoProperties(type.members);
     std::ranges::stable_sort(type.enumerators, {}, &Enumerator::value);
     if (type.kind == TypeKind::Interface)
-        type.constructors.clear();
+        type.operations.create = nullptr;
 }
+
+template const Type& TypeOf<bool>();
+template const Type& TypeOf<int>();
+template const Type& TypeOf<float>();
+template const Type& TypeOf<double>();
+template const Type& TypeOf<std::string>();
+template const Type& TypeOf<std::vector<std::string>>();
 
 } // namespace Engine

@@ -20,6 +20,10 @@ namespace Detail {
 Type& NewType(const std::type_info& id, const std::type_info& pointerId, TypeKind kind);
 const Type& NewGenericDefinition(const Type& instantiation);
 void AddMember(Type& type, Member member, const char* name, unsigned modifiers);
+void AddField(Type& type, const char* name, unsigned modifiers, TypeGetter fieldType,
+              void* (*address)(void*));
+void AddBase(Type& type, const Type& base, void* (*upcast)(void*));
+void AddEnumerator(Type& type, const char* name, std::int64_t value);
 void AddAttribute(Type& type, std::string_view memberName, std::shared_ptr<const Attribute> attribute);
 
 /// Pairs getters with setters and puts the enumerators in order.
@@ -62,6 +66,8 @@ private:
     Type& _type;
 };
 
+// What follows is instantiated for every type in every file that names it, so it is kept to a few plain
+// functions and leaves all else to the source file.
 namespace Detail {
 
 template <class T>
@@ -84,19 +90,48 @@ void LinkGenericDefinition(Type& type, std::type_identity<Generic<Arguments...>>
 }
 
 template <class T>
-void DescribeClass(Type& type) {
-    using namespace boost::describe;
-    boost::mp11::mp_for_each<describe_bases<T, mod_public>>([&]<class Descriptor>(Descriptor) {
-        using Base = typename Descriptor::type;
-        const auto upcast = [](void* self) -> void* { return static_cast<Base*>(static_cast<T*>(self)); };
-        type.bases.push_back({&TypeOf<Base>(), upcast});
-    });
-    boost::mp11::mp_for_each<describe_members<T, mod_any_access | mod_any_member>>([&]<class D>(D) {
-        if constexpr ((D::modifiers & mod_function) != 0)
-            AddMember(type, MethodMember<T, D::pointer>(), D::name, D::modifiers);
+struct Operation {
+    static void* Create() { return new T(); }
+    static void Destroy(void* self) { delete static_cast<T*>(self); }
+    static void Assign(void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); }
+
+    template <class Base>
+    static void* Upcast(void* self) {
+        return static_cast<Base*>(static_cast<T*>(self));
+    }
+
+    template <auto Pointer>
+    static void* Field([[maybe_unused]] void* self) {
+        const void* field = nullptr;
+        if constexpr (std::is_pointer_v<decltype(Pointer)>)
+            field = Pointer;
         else
-            AddMember(type, FieldMember<T, D::pointer>(), D::name, D::modifiers);
-    });
+            field = &(static_cast<T*>(self)->*Pointer);
+        return const_cast<void*>(field);
+    }
+};
+
+template <class Field, class Owner>
+Field FieldTypeOf(Field Owner::*);
+template <class Field>
+Field FieldTypeOf(Field*);
+
+template <class T, class Descriptor>
+void DescribeMember(Type& type) {
+    if constexpr ((Descriptor::modifiers & boost::describe::mod_function) != 0) {
+        AddMember(type, MethodMember<T, Descriptor::pointer>(), Descriptor::name, Descriptor::modifiers);
+    } else {
+        AddField(type, Descriptor::name, Descriptor::modifiers,
+                 GetterOf<decltype(FieldTypeOf(Descriptor::pointer))>,
+                 &Operation<T>::template Field<Descriptor::pointer>);
+    }
+}
+
+template <class T, template <class...> class BaseList, class... Base, template <class...> class MemberList,
+          class... Descriptor>
+void DescribeClass([[maybe_unused]] Type& type, BaseList<Base...>, MemberList<Descriptor...>) {
+    (AddBase(type, TypeOf<typename Base::type>(), &Operation<T>::template Upcast<typename Base::type>), ...);
+    (DescribeMember<T, Descriptor>(type), ...);
     if constexpr (requires(Annotations<T> & annotations) { T::Annotate(annotations); }) {
         Annotations<T> annotations(type);
         T::Annotate(annotations);
@@ -108,9 +143,8 @@ void DescribeEnum(Type& type) {
     type.operations.number = [](const void* self) { return std::int64_t(*static_cast<const T*>(self)); };
     type.operations.setNumber = [](void* self, std::int64_t number) { *static_cast<T*>(self) = T(number); };
     if constexpr (boost::describe::has_describe_enumerators<T>::value) {
-        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto each) {
-            type.enumerators.push_back({each.name, std::int64_t(each.value)});
-        });
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
+            [&](auto each) { AddEnumerator(type, each.name, std::int64_t(each.value)); });
     }
 }
 
@@ -216,18 +250,20 @@ template <class T>
 Type& Describe() {
     Type& type = NewType(typeid(T), typeid(T*), KindOf<T>());
     if constexpr (std::is_default_constructible_v<T>)
-        type.constructors.push_back(ConstructorMember<T>());
-    if constexpr (std::is_copy_assignable_v<T> && !std::is_polymorphic_v<T>) {
-        type.operations.assign = [](void* to, const void* from) {
-            *static_cast<T*>(to) = *static_cast<const T*>(from);
-        };
-    }
+        type.operations.create = &Operation<T>::Create;
+    if constexpr (std::is_destructible_v<T> &&
+                  (!std::is_polymorphic_v<T> || std::has_virtual_destructor_v<T>))
+        type.operations.destroy = &Operation<T>::Destroy;
+    if constexpr (std::is_copy_assignable_v<T> && !std::is_polymorphic_v<T>)
+        type.operations.assign = &Operation<T>::Assign;
 
+    using namespace boost::describe;
     constexpr std::type_identity<T>* tag = nullptr;
     if constexpr (std::is_enum_v<T>)
         DescribeEnum<T>(type);
     else if constexpr (Described<T>)
-        DescribeClass<T>(type);
+        DescribeClass<T>(type, describe_bases<T, mod_public>(),
+                         describe_members<T, mod_any_access | mod_any_member>());
     else
         DescribeWrapper(type, tag);
     if constexpr (Described<T> || std::is_polymorphic_v<T>)
@@ -246,6 +282,14 @@ const Type& TypeOf() {
     static const Type& type = Detail::Describe<T>();
     return type;
 }
+
+// The types of most fields, described once.
+extern template const Type& TypeOf<bool>();
+extern template const Type& TypeOf<int>();
+extern template const Type& TypeOf<float>();
+extern template const Type& TypeOf<double>();
+extern template const Type& TypeOf<std::string>();
+extern template const Type& TypeOf<std::vector<std::string>>();
 
 /// The class template that T instantiates, as a type of its own.
 template <class T>

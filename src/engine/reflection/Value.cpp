@@ -25,6 +25,18 @@ Operation Value::Require(Operation Type::Operations::*operation, const char* wha
     throw InvalidOperationError("a {0} {1}", type().name, what);
 }
 
+Value Value::Adopt(const Type& type, void* object) {
+    Value value(type, object);
+    value._owner.reset(object, type.operations.destroy);
+    return value;
+}
+
+Value Value::Part(const Type& type, void* address) const {
+    Value part(type, address);
+    part._owner = _owner;
+    return part;
+}
+
 const Type& Value::type() const {
     if (!_type)
         throw NullError("an absent value is used");

@@ -17,8 +17,8 @@ const Type* FindKnownType(const std::type_info& id);
 class Value {
 public:
     Value() = default;
-    Value(const Type& type, void* address, std::shared_ptr<void> owner = {})
-        : _type(&type), _address(address), _owner(std::move(owner)) {}
+    /// Borrows the object at `address`.
+    Value(const Type& type, void* address) : _type(&type), _address(address) {}
 
     /// Borrows `object`, as its most derived known type.
     template <class T>
@@ -30,11 +30,13 @@ public:
         return {TypeOf<T>(), const_cast<T*>(&object)};
     }
 
+    /// Takes over an object that was made with `new`.
+    static Value Adopt(const Type& type, void* object);
+
     /// Owns a new T.
     template <class T, class... Args>
     static Value Make(Args&&... args) {
-        auto object = std::make_shared<T>(std::forward<Args>(args)...);
-        return {TypeOf<T>(), object.get(), object};
+        return Adopt(TypeOf<T>(), new T(std::forward<Args>(args)...));
     }
 
     /// Owns a copy of `object`.
@@ -68,7 +70,7 @@ public:
     }
 
     /// A part of this object, which keeps an owned whole alive.
-    Value Part(const Type& type, void* address) const { return {type, address, _owner}; }
+    Value Part(const Type& type, void* address) const;
 
     /// Overwrites the object with another of the same type; a pointer may be given its target.
     void Assign(const Value& other) const;

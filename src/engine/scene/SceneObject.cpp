@@ -153,7 +153,10 @@ void SceneObject::NotifyParentChanged() {
 Component& SceneObject::AddComponent(const Type& type) {
     if (!alive())
         throw NullError("a {0} cannot be added to the destroyed object {1}", type.name, _name);
-    const std::shared_ptr<Component> component = type.Create().Share<Component>();
+    // Owned through a pointer of its own type, so that it can share itself with its coroutines.
+    Value created = type.Create();
+    const std::shared_ptr<Component> component(&created.As<Component>(),
+                                               [created](Component*) mutable { created = {}; });
     component->_object = this;
     component->_type = &type;
     _components.push_back(component.get());

@@ -82,7 +82,8 @@ std::string GetMethodDescription(const Member& method) {
 std::string GetMembersDescription(const Type& type) {
     std::string& sb = StringUtils::InitStringBuilder();
     sb += type.fullName + " members:\n";
-    for (std::size_t i = 0; i < type.constructors.size(); ++i)
+    const std::size_t constructors = type.constructors.size() + (type.operations.create ? 1 : 0);
+    for (std::size_t i = 0; i < constructors; ++i)
         sb += fmt::format("member {0} {1} {2}\n", type.name, "Constructor", "Member");
     IterateNestedTypesRecursively(type, [&](const Type& nested) {
         if (nested.declaringType == &type)
