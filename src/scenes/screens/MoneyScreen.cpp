@@ -1,7 +1,6 @@
 #include "ECSGame/money/views/MoneySoakEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/layout/ContentSizeFitter.h"
 #include "game/hud/TarquenViews.h"
 #include "scenes/screens/Screens.h"
 #include "ui/tweens/Tweens.h"
@@ -40,17 +39,13 @@ ParticleSystem& BuildCoins(SceneObject& parent) {
 } // namespace
 
 void BuildMoneyCounter(SceneObject& parent) {
-    const auto counter =
-        Kit::Row(parent, "Money", {.padding = {46, 2, 20, 0}}).Size(0, 48).Pin(TopRight, {-16, -22});
-    const auto fitter = counter.With<ContentSizeFitter>();
-    fitter->fitWidth = true;
-    fitter->fitHeight = false;
-    Kit::Rounded(counter, "Plate", Palette::Night.WithAlpha(0.72f), 24).Free();
-    Kit::Outline(counter, "Rim", Palette::White.WithAlpha(0.16f), 24).Free();
+    // Of a fixed width, so that the icon stays where the coins are flying while the number grows.
+    const auto counter = Kit::Rounded(parent, "Money", Palette::Ink, 24).Size(146, 48).Pin(TopRight, {-16, -22});
+    Kit::Outline(counter, "Rim", Palette::White.WithAlpha(0.16f), 24);
 
     const auto view = counter.With<TarquenMoneyView>();
-    view->money = Kit::Heading(counter, "Amount", "", 32, Palette::Night);
-    const auto coin = Kit::Icon(counter, "Coin", "coin", 60).Free().At(Left, {8, 0});
+    view->money = Kit::Heading(counter, "Amount", "", 32, Palette::Night).Inset({42, 0, 16, 0});
+    const auto coin = Kit::Icon(counter, "Coin", "coin", 60).At(Left, {8, 0});
     const auto bump = coin.With<TweenScale>();
     bump->tgt = coin;
     bump->tgtScale = 1.25f;
