@@ -12,6 +12,7 @@
 #include "core/settings/KVZSettings.h"
 #include "core/time/DebugSettings.h"
 #include "core/time/FrameRate.h"
+#include "core/touch/TouchView.h"
 #include "engine/reflection/TypeRegistry.h"
 
 namespace VantorelTools {
@@ -21,7 +22,8 @@ void RegisterCoreTypes() {
     core.Add<KVZGameRoot, VantorelManager, BuildInfoView, BuildModeType>();
     core.Add<DestroyOnAwake, EnabledWhenDefine, CallOnEnable, LogOnEnable>();
     core.Add<SettingsAsset, KVZSettings, KVZLocalSettings, DefinesSettings, FrameRateSettings, DataVersion,
-             BuildModeSettings, BuildInfo, ABTestsConfig, UpdateArtResourcesSettings, NicknameGenerator>();
+             BuildModeSettings, BuildInfo, ABTestsConfig, UpdateArtResourcesSettings, NicknameGenerator,
+             TouchSettings>();
 
     TypeScope("VantorelTools.DebugTools").Add<DebugSettings, BalanceSettingsBase, ConfigExportImport>();
 }

@@ -15,6 +15,7 @@
 #include "scenes/screens/MessageScreens.h"
 #include "scenes/world/World.h"
 #include "services/ServicesTypes.h"
+#include "ui/UITypes.h"
 
 namespace Tarquen {
 
@@ -26,6 +27,7 @@ void RegisterContent() {
     RegisterECSGameTypes();
     RegisterServicesTypes();
     RegisterAdsTypes();
+    RegisterUITypes();
     RegisterCoreTypes();
     RegisterDebugToolsTypes();
     DebugScreens::RegisterTemplates();

@@ -40,7 +40,8 @@ ParticleSystem& BuildCoins(SceneObject& parent) {
 
 void BuildMoneyCounter(SceneObject& parent) {
     // Of a fixed width, so that the icon stays where the coins are flying while the number grows.
-    const auto counter = Kit::Rounded(parent, "Money", Palette::Ink, 24).Size(146, 48).Pin(TopRight, {-16, -22});
+    const auto counter =
+        Kit::Rounded(parent, "Money", Palette::Ink, 24).Size(146, 48).Pin(TopRight, {-16, -22});
     Kit::Outline(counter, "Rim", Palette::White.WithAlpha(0.16f), 24);
 
     const auto view = counter.With<TarquenMoneyView>();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VantorelTools {
+
+void RegisterUITypes();
+
+} // namespace VantorelTools
