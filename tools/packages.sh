@@ -12,6 +12,8 @@ TEST_PACKAGES=(
     clang-format libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3-aiosmtpd openssl
 )
+# Older versions of Clang cannot compile the standard library's ranges.
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
 
 # install_packages <package>...: installs those that are missing, or names them where it cannot.
 install_packages() {

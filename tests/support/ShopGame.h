@@ -4,6 +4,8 @@
 #include "engine/app/Application.h"
 #include "support/FakeFiles.h"
 
+#include <boost/describe.hpp>
+
 /// A made-up game in its third data version, whose history needs every kind of migration handler.
 namespace Testing::Shop {
 

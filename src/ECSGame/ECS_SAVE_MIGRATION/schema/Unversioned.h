@@ -5,6 +5,8 @@
 #include "engine/reflection/Value.h"
 #include "utils/Framework.h"
 
+#include <optional>
+#include <utility>
 #include <variant>
 
 // Saved values that need none of the running build's types.
