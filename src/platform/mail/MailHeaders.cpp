@@ -28,8 +28,10 @@ std::string EncodedWords(std::string_view text) {
     std::string word;
     for (const char c : text) {
         const bool continuesCharacter = (c & 0xC0) == 0x80;
-        if (word.size() >= BreakAfter && !continuesCharacter)
-            words += fmt::format("=?UTF-8?Q?{0}?=\r\n ", std::exchange(word, {}));
+        if (word.size() >= BreakAfter && !continuesCharacter) {
+            words += fmt::format("=?UTF-8?Q?{0}?=\r\n ", word);
+            word.clear();
+        }
         if (IsAlphanumeric(c))
             word += c;
         else
