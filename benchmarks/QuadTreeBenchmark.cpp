@@ -15,7 +15,8 @@ Vector2 RandomPoint() {
 
 struct Field {
     std::vector<Vector2> points = std::vector<Vector2>(100'000);
-    Testing::PointTree tree;
+    /// Its smallest squares hold about a dozen points each.
+    Testing::PointTree tree{4};
 
     Field() {
         Random::Seed(1);
@@ -24,7 +25,7 @@ struct Field {
     }
 
     void Fill() {
-        for (const Vector2 point : points)
+        for (const Vector2& point : points)
             tree.Add(point);
     }
 };

@@ -47,7 +47,13 @@ void EncodeEntities(benchmark::State& state) {
         benchmark::DoNotOptimize(Encode());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(EncodeEntities)->RangeMultiplier(10)->Range(1'000, 100'000)->Complexity(benchmark::oN);
+// Long enough that the first round, which has to get its memory from the system, does not stand alone.
+BENCHMARK(EncodeEntities)
+    ->MinTime(2)
+
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Complexity(benchmark::oN);
 
 void DecodeEntities(benchmark::State& state) {
     const GrownGame game(state.range(0));
@@ -60,7 +66,11 @@ void DecodeEntities(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DecodeEntities)->RangeMultiplier(10)->Range(1'000, 100'000)->Complexity(benchmark::oN);
+BENCHMARK(DecodeEntities)
+
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 } // namespace Benchmarks

@@ -10,7 +10,7 @@ public:
     using Point = Engine::Vector2;
     using Node = VantorelTools::QuadTreeNode<Point>;
 
-    PointTree() : QuadTree(1) {}
+    explicit PointTree(float minHalfWidth = 1) : QuadTree(minHalfWidth) {}
 
     int nodesMade = 0;
 

@@ -16,7 +16,10 @@ public:
     /// `root` may be null.
     explicit QuadTreeItems(const Node* root) { Queue(root, true); }
 
-    QuadTreeItems(const Node* root, Vector2 pos, float r) : _pos(pos), _r(r) { Queue(root, false); }
+    QuadTreeItems(const Node* root, Vector2 pos, float r) : _pos(pos), _r(r) {
+        _pending.reserve(16);
+        Queue(root, false);
+    }
 
     struct Iterator {
         using value_type = TItem;
@@ -75,14 +78,22 @@ private:
         _item = nullptr;
     }
 
+    /// Told from the parent alone, which spares fetching most children from memory.
+    bool ReachesQuarter(int slot) const {
+        const Vector2 offset = _pos - _current.node->center;
+        return (slot < 2 ? offset.x : -offset.x) >= -_r && (slot % 2 == 0 ? offset.y : -offset.y) >= -_r;
+    }
+
     bool OpenNextNode() {
         if (_pending.empty())
             return false;
         _current = _pending.back();
         _pending.pop_back();
         _nextIndex = 0;
-        for (const auto& child : std::views::reverse(_current.node->children))
-            Queue(child.get(), _current.whole);
+        for (int slot = 3; slot >= 0; --slot) {
+            if (_current.whole || ReachesQuarter(slot))
+                Queue(_current.node->children[slot].get(), _current.whole);
+        }
         return true;
     }
 
