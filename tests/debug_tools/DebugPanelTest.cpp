@@ -1,0 +1,358 @@
+#include "debug_tools/panel/DebugPanel.h"
+
+#include "ads/AdsManager.h"
+#include "core/balance/ConfigExportImport.h"
+#include "core/settings/KVZSettings.h"
+#include "debug_tools/logs/LogsDebugView.h"
+#include "debug_tools/performance/PerformanceBudgetManager.h"
+#include "engine/app/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Preferences.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "game/config/GeneralViewConfig.h"
+#include "game/themes/SkinSet.h"
+#include "support/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DebugTools : public GameTest {
+protected:
+    static bool panelShown() { return DebugPanel::instance()->shown(); }
+
+    void TapCorner(int times = 3) {
+        for (int i = 0; i < times; ++i)
+            TapAt({10, platform.display.pixels.y - 10});
+    }
+
+    void OpenTab(const std::string& name) {
+        if (!running())
+            StartGame();
+        if (!panelShown())
+            TapCorner();
+        Tap(name + "TabButton");
+    }
+
+    /// Scrolls until the object is in the middle of its list, as far as the list goes.
+    void ScrollTo(std::string_view path) {
+        if (const ScrollRect* list = Shown(path).GetComponentInParent<ScrollRect>()) {
+            const Vector2 shift = list->rectTransform().screenRect().center() - CenterOf(path);
+            SceneObject& content = list->content->object();
+            content.SetPosition(content.position() + Vector3(shift, 0));
+            Step();
+        }
+    }
+
+    void Press(std::string_view path) {
+        ScrollTo(path);
+        Tap(path);
+    }
+
+    void Enter(std::string_view path, const std::string& text) {
+        ScrollTo(path);
+        TypeInto(path, text);
+        PressKey(Key::Return);
+    }
+
+    void Choose(const std::string& dropdown, const std::string& option) {
+        Press(dropdown);
+        Press(dropdown + "/" + option);
+    }
+
+    static std::string FieldText(std::string_view path) {
+        return Shown(path).RequireComponent<InputField>().text();
+    }
+    static bool IsOn(std::string_view path) { return Shown(path).RequireComponent<Toggle>().isOn(); }
+};
+
+TEST_F(DebugTools, ThreeQuickReleasesInTheCornerToggleThePanelAndItsOwnPause) {
+    StartGame();
+    EXPECT_THAT(
+        DebugPanel::instance()->object().GetComponentsInChildren<DebugPanelItemView>(Inactive::Include),
+        testing::IsEmpty());
+    TapCorner(1);
+    StepOnce(2s);
+    TapCorner(2);
+    TapAt({0.15f * 540, 950});
+    EXPECT_FALSE(panelShown());
+    TapCorner(1);
+    EXPECT_TRUE(panelShown() && GameTime::paused());
+    EXPECT_THAT(Utils::ConvertAll(DebugPanel::instance()->tabView->tabs, &SceneObject::name),
+                ElementsAre("Tarquen", "ECS", "common", "Config", "Logs", "Performance", "ChromaKey", "Ads"));
+    TapCorner();
+    EXPECT_FALSE(panelShown() || GameTime::paused());
+
+    Tap("Overlay/Pause");
+    TapCorner();
+    Tap("DebugMenu/Close");
+    EXPECT_TRUE(GameTime::paused());
+    PressKey(Key::Space);
+    EXPECT_FALSE(GameTime::paused());
+}
+
+TEST_F(DebugTools, OutsideDevelopBuildsTheKeypadComesFirst) {
+    const auto enterCode = [&](std::string_view code) {
+        for (const char digit : code)
+            Tap(std::string("Keypad/") + digit);
+    };
+    OpenTab("common");
+    Press("Test");
+    Tap("DebugMenu/Close");
+
+    TapCorner();
+    EXPECT_THROW(Tap("ECSTabButton"), InvalidOperationError);
+    enterCode("8547");
+    EXPECT_FALSE(panelShown() || GameTime::paused());
+
+    TapCorner();
+    enterCode("8546");
+    TapCorner(6);
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(IsShown("Keypad"));
+    EXPECT_THAT(messages, testing::Each(testing::Not(HasSubstr("8546"))));
+}
+
+TEST_F(DebugTools, ThePanelLiesOnItsSideOnlyWhileTheScreenIsWide) {
+    OpenTab("ECS");
+    for (const Vector2Int& screen : {Vector2Int(960, 540), Vector2Int(540, 960)}) {
+        platform.display.pixels = screen;
+        Step(2);
+        const Rect frame = Shown("DebugMenu/Frame").RequireComponent<RectTransform>().screenRect();
+        EXPECT_LT(glm::length(frame.min) + glm::distance(frame.max, Vector2(screen)), 1);
+        Press("Money x10");
+    }
+    EXPECT_EQ(money(), 10);
+}
+
+TEST_F(DebugTools, TheGamesTabChangesThemeCameraBackgroundAndHighlight) {
+    StartGame();
+    GeneralViewConfig::instance()->CameraIndex = -5;
+    TapCorner();
+    Step();
+    EXPECT_EQ(TextOf("CameraIndex"), "3");
+    Press("Follow camera/Next");
+    EXPECT_TRUE(IsShown("Chase view"));
+
+    Press("Theme/Night");
+    Press("Background2");
+    EXPECT_EQ(SkinSet::activeSet(), 2);
+    EXPECT_EQ(Camera::main()->backgroundColor, Color::Hex(0x00FF00));
+
+    Press("Highlight/Text");
+    Press("Highlight/Text");
+    EXPECT_EQ(Preferences::GetString("PlayerHighlightType"), "Text");
+    EXPECT_TRUE(IsOn("Highlight/Text") && !IsOn("Highlight/All"));
+}
+
+TEST_F(DebugTools, TheShellAndCommonTabsDoTheirJobsOnceHoweverOftenTheyAreShown) {
+    OpenTab("ECS");
+    OpenTab("common");
+    OpenTab("ECS");
+    Press("Money x10");
+    Press("Money x10");
+    Press("x4");
+    Press("ShowPause");
+    const Ref<Button> lastLevel = Shown("LocationsDebugView").GetComponentsInChildren<Button>().back();
+    lastLevel->object().SetName("LastLevel");
+    Press("LastLevel");
+    EXPECT_EQ(money(), 10);
+    EXPECT_EQ(levels().currLocationInd(), 3);
+    EXPECT_FALSE(lastLevel->interactable() || IsShown("PlayPause/Overlay"));
+    Press("Reset progress");
+    EXPECT_EQ(money() + levels().currLocationInd(), 0);
+
+    OpenTab("common");
+    Enter("Delay", "2,5");
+    Enter("Delay", "soon");
+    EXPECT_EQ(KVZSettings::instance().simulatedInternetDelay, 2);
+    Enter("SharedText", "Look");
+    Press("ShareDebugView/Share");
+    Step(2s);
+    EXPECT_THAT(messages, Contains(HasSubstr("'share' called from debug panel")).Times(1));
+
+    Tap("DebugMenu/Close");
+    EXPECT_EQ(Time::timeScale(), 4);
+}
+
+TEST_F(DebugTools, AValueEditedInConfigAndSavedIsInForceAfterARestart) {
+    OpenTab("Config");
+    Enter("basicSpeed/Value", "2,5");
+    Enter("segmentWidth/Value", "abc");
+    Enter("speedCoef/Value", "0.75");
+    Press("allowed/Value");
+    Enter("playersCount/Value", "-4");
+    EXPECT_EQ(FieldText("playersCount/Value"), "1");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("playersCount cannot be -4")));
+    Tap("BalanceText/Save");
+
+    Restart();
+    const GeneralConfig& config = *GeneralConfig::instance();
+    EXPECT_EQ(config.basicSpeed, 2.5f);
+    EXPECT_EQ(config.segmentWidth, 1);
+    EXPECT_EQ(config.playerTypes[0].segmentTypes[0].speedCoef, 0.75f);
+    EXPECT_FALSE(config.playerTypes[0].segmentTypes[0].allowed);
+}
+
+TEST_F(DebugTools, ConfigRowsFollowAPastedTextEvenWhenItsListsAreShorter) {
+    OpenTab("Config");
+    GeneralConfig::instance()->basicSpeed = 9;
+    Tap("BalanceText/Copy");
+    GeneralConfig::instance()->playerTypes.resize(40);
+    ConfigExportImport::Import(ConfigExportImport::Export());
+    Tap("BalanceText/Paste");
+    EXPECT_EQ(FieldText("basicSpeed/Value"), "9");
+    EXPECT_EQ(Shown("Config/General").GetComponentsInChildren<Toggle>().size(), 12);
+
+    platform.clipboard.content = "\xFF{[\n\n";
+    Tap("BalanceText/Paste");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("GeneralConfig is ignored")));
+}
+
+TEST_F(DebugTools, LogsKeepTheEarliestAndTheNewestAndCanBeCopiedAndMailed) {
+    OpenTab("Logs");
+    Tap("Logs/Clear");
+    Log::Warning("not kept");
+    for (int i = 0; i < 30; ++i)
+        Log::Error("flood {0}", i);
+    TakeErrors();
+    Step();
+    const auto& kept = LogsCapturer::instance().capturedLogs();
+    EXPECT_THAT(Utils::ConvertAll(kept, &LogEntry::logString),
+                ElementsAre("flood 0", "flood 1", "flood 2", "flood 3", "flood 4", "flood 25", "flood 26",
+                            "flood 27", "flood 28", "flood 29"));
+
+    Press("Entries/LogEntry");
+    Tap("Detail/Copy");
+    EXPECT_EQ(platform.clipboard.content, "Error:flood 0\n");
+    Tap("Copy all");
+    EXPECT_THAT(*platform.clipboard.content,
+                testing::AllOf(HasSubstr("10 Logs"), HasSubstr("Error:flood 29\n\n\n")));
+
+    Tap("Mail all");
+    Step();
+    EXPECT_THAT(TextOf("EmailingStatus"),
+                testing::Not(testing::AnyOf("", "sending email...", "email sent successfully")));
+    TakeErrors();
+}
+
+TEST_F(DebugTools, PerformanceShowsTrueFigures) {
+    platform.statistics.pretendedMemory = {.system = 2048ll << 20, .totalAllocated = 3 << 19};
+    platform.statistics.processorSeconds = 500;
+    platform.files.contents["/proc/stat"] =
+        "cpu  9000000000000000000 0 9000000000000000000 18000000000000000000 0 0 0\n";
+    OpenTab("Performance");
+    Step();
+    for (const char* line : {"UsagePC(does it work?) = \tN/A\n", "UsageAndroid(does it work?) = \t50%\n",
+                             "RAM memory = \t2048mb\n", "total used = \t1.50mb\n", "code heap = \tN/A\n"})
+        EXPECT_THAT(TextOf("Statistics"), HasSubstr(line));
+
+    platform.statistics.processorSeconds = 501.1;
+    Step(1.1s);
+    EXPECT_THAT(TextOf("Statistics"), testing::ContainsRegex("UsagePC.{20}2[67]%"));
+    EXPECT_EQ(TextOf("Figures/FPS"), "FPS=30");
+}
+
+TEST_F(DebugTools, PerformanceSwitchesTakeEffectAndCanBeUndone) {
+    OpenTab("Performance");
+    Press("Switches/Cameras/On");
+    EXPECT_EQ(Camera::main(), nullptr);
+    Press("Switches/Cameras/On");
+    Press("Canvases/On");
+    EXPECT_TRUE(IsOn("Canvases/On")) << "the panel's own canvas must stay";
+
+    Press("Controllers/Disable");
+    Press("Scripts/Disable");
+    EXPECT_FALSE(GameRoot::instance()->ViewEnabled() || GameRoot::instance()->enabled());
+    Press("Scripts/Enable");
+    EXPECT_TRUE(GameRoot::instance()->enabled());
+
+    Choose("VSync", "VSync 2");
+    Enter("FrameRate/Value", "0");
+    Press("FrameRate/Set");
+    Enter("Sleep/Value", "20");
+    Press("Sleep/Set");
+    Enter("Sleep/Value", "2000000000");
+    Press("Sleep/Set");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too long")));
+    EXPECT_EQ(TextOf("Sleep"), "sleep = 20");
+    EXPECT_GT(platform.clock.slept, 0);
+    EXPECT_EQ(platform.display.vSync, 2);
+    EXPECT_EQ(Time::targetFrameRate(), 0);
+
+    Choose("Resolutions", "360 x 640 @ 60Hz");
+    EXPECT_EQ(platform.display.pixels, Vector2Int(360, 640));
+}
+
+TEST_F(DebugTools, EachKindOfBudgetIsReportedOnce) {
+    OpenTab("Performance");
+    DebugPerformanceSettings& budgets = PerformanceBudgetManager::settings();
+    budgets.prefabsBudget = {{"Tree", 2}, {"Ghost", 1}};
+    budgets.CPUPerformanceBudget = 0;
+    const auto simulate = [&](const char* name, const char* count) {
+        Enter("PrefabName", name);
+        Enter("SimulatedCount", count);
+        Press("Simulate");
+    };
+    simulate("Tree", "3");
+    simulate("Bush", "1");
+    simulate("cpu", "many");
+    EXPECT_THAT(TextOf("Budgets/State"), HasSubstr("Tree 3/2 (3)\n"));
+    simulate("Ghost", "1");
+    Tap("DebugMenu/Close");
+    Step(7s);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("CPU budget exceeded (1/0)", "prefab Bush does not exist",
+                            HasSubstr("FormatError"), "prefab Ghost cannot be simulated without a template",
+                            "prefab Tree count is 3 excedes budget 2. Performance problems inbound"));
+}
+
+TEST_F(DebugTools, ChromaKeySwitchesObjectsButNotThoseThePanelNeeds) {
+    OpenTab("ChromaKey");
+    const auto row = [](std::string_view name) {
+        for (Text* label : Shown("Browser/Objects").GetComponentsInChildren<Text>()) {
+            if (label->text() == name)
+                label->object().parent()->parent()->SetName(fmt::format("Row {0}", name));
+        }
+        return fmt::format("Row {0}", name);
+    };
+    for (const char* name : {"Debug", "EventSystem", "World", "Balance"})
+        Press(row(name) + "/Enabled");
+    EXPECT_TRUE(IsShown("World") && IsShown("EventSystem"));
+    EXPECT_FALSE(IsShown("Balance"));
+
+    OpenTab("Ads");
+    OpenTab("ChromaKey");
+    Press(row("World") + "/Open");
+    EXPECT_EQ(TextOf("Browser/Path"), "World");
+    Tap("Browser/Up");
+    EXPECT_EQ(TextOf(row("Balance")), "Balance");
+
+    Tap("Groups/Group/Enabled");
+    EXPECT_FALSE(IsShown("World/Park"));
+    EXPECT_EQ(TextOf("Group/Counts"), "1 total 0 enabled 1 disabled");
+}
+
+TEST_F(DebugTools, TheAdsTabSwitchesSourcesAndCountsResults) {
+    OpenTab("Ads");
+    Step(1s);
+    EXPECT_TRUE(IsOn("Rewarded/Available"));
+    Press("NoAds");
+    Step();
+    EXPECT_FALSE(IsOn("Rewarded/Available"));
+
+    Press("Skipped");
+    Press("Show rewarded");
+    Press("Show interstitial");
+    Step();
+    EXPECT_EQ(AdsManager::instance()->sourceTypeRewarded(), AdSourceType::omitShowingAndSuccess);
+    EXPECT_EQ(TextOf("Watched/Figure") + TextOf("Failed/Figure") + TextOf("Completed/Figure"), "101");
+    EXPECT_EQ(TextOf("Real source/Figure"), "MaxSDKManager");
+}
+
+} // namespace
+} // namespace Testing

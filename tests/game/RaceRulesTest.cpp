@@ -1,0 +1,190 @@
+#include "core/balance/ConfigExportImport.h"
+#include "core/time/DebugSettings.h"
+#include "game/config/LevelGeneratorConfig.h"
+#include "game/config/TarquenMoneySkinsViewConfig.h"
+#include "support/GameTest.h"
+#include "utils/Collections.h"
+#include "utils/text/StringUtils.h"
+
+namespace Testing {
+namespace {
+
+using enum LevelSegmentType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RaceRules : public GameTest {
+protected:
+    static GeneralConfig& general() { return *GeneralConfig::instance(); }
+    static TarquenMoneySkinController& skins() { return Controller::Require<TarquenMoneySkinController>(); }
+
+    static PlayerInLevel& Racer(int ind) {
+        return World::current().Get<PlayerInLevel>(ECSUtils::GetAllEntitiesWith<PlayerInLevel>().at(ind));
+    }
+
+    static float finishX() {
+        return racers().levelConfig()->GetSegment(levels().currLocationInd()).size() - 1.0f;
+    }
+
+    /// The current balance text with one piece of it replaced.
+    static std::string EditedBalance(std::string_view from, std::string_view to) {
+        const std::string text = ConfigExportImport::Export();
+        EXPECT_THAT(text, HasSubstr(from));
+        return StringUtils::Replace(text, from, to);
+    }
+};
+
+TEST_F(RaceRules, DiscoveryAndTheSortGiveTheRunOrder) {
+    StartGame();
+    const auto name = [](const Controller* controller) { return Value::Of(*controller).type().name; };
+    EXPECT_THAT(Utils::ConvertAll(GameRoot::instance()->controllers(), name),
+                ElementsAre("AIPlayerController", "TarquenRateApp", "TarquenMoneySkinController",
+                            "TarquenLevelsController", "PlayerInLevelController", "DurableProcessSystem",
+                            "IdsController", "PlayerController", "TarquenMoneyController",
+                            "TarquenGameTime"));
+}
+
+TEST_F(RaceRules, ALongFrameEndsOnTheFinishAndOnlyEarlierRivalsCostAStar) {
+    StartGame();
+    Tap("Play");
+    DebugSettings::instance().SetTimeSpeed(8);
+    Racer(1).x = finishX() - 0.1f;
+    StepOnce(10s);
+    EXPECT_EQ(racers().GetZoneType(racers().npc1().x), Finish);
+
+    Racer(0).x = Racer(2).x = finishX() - 0.1f;
+    StepOnce(10s);
+    StepOnce(10s);
+    EXPECT_EQ(levels().state(), Level::State::win);
+    EXPECT_EQ(racers().playerPlace(), 2);
+    EXPECT_EQ(levels().winStarsCount(), 2);
+}
+
+TEST_F(RaceRules, ANewRaceIsNotWonOnTheLastOnesPosition) {
+    StartGame();
+    Race();
+    levels().RestartLocation();
+    EXPECT_EQ(racers().npc2().skinInd, Racer(2).skinInd);
+    levels().GoToMenu();
+    levels().Play();
+    Step(3);
+    EXPECT_TRUE(levels().isPlaying());
+}
+
+TEST_F(RaceRules, ALoadedWorldStartsItsRaceAfresh) {
+    StartGame();
+    Tap("Play");
+    Racer(1) = {.type = PlayerType::Jumper, .x = 9, .ind = 1, .skinInd = 4, .isFinished = true};
+    Restart();
+    EXPECT_EQ(levels().state(), Level::State::inMenu);
+    EXPECT_EQ(Racer(1).x, 0);
+    EXPECT_FALSE(Racer(1).isFinished);
+    EXPECT_EQ(racers().npc1().skinInd, 4);
+
+    ECSUtils::RemoveEntity(ECSUtils::GetAllEntitiesWith<PlayerInLevel>().front());
+    Restart();
+    EXPECT_EQ(Racer(0).ind, 0);
+    EXPECT_EQ(ECSUtils::GetAllEntitiesWith<PlayerInLevel>().size(), 3);
+}
+
+TEST_F(RaceRules, TheWinWindowOpensAlsoWhenTheViewNeverSawThePlaying) {
+    StartGame();
+    levels().Play();
+    levels().DoWin();
+    WaitFor("Win");
+}
+
+TEST_F(RaceRules, GeneratedTracksKeepTheirShapeAndStayTheSame) {
+    StartGame();
+    LevelConfig config;
+    config.isRandom = true;
+    for (int level = 0; level < 30; ++level) {
+        const Track& track = config.GetSegment(level);
+        ASSERT_EQ(track.size(), 20 + 5 * level);
+        EXPECT_THAT(std::span(track).first(4), ElementsAre(Road, Road, Road, testing::Ne(Road)));
+        EXPECT_EQ(Utils::IndexOf(track, Finish), Utils::LastInd(track));
+        EXPECT_TRUE(std::ranges::search_n(track, 2, Wall).empty());
+        EXPECT_TRUE(std::ranges::search_n(track, 6, Water).empty());
+        EXPECT_EQ(&config.GetSegment(level), &track);
+    }
+    LevelGeneratorConfig::instance()->startLevelLength = -7;
+    EXPECT_THAT(LevelRandomGenerator::Generate(0), ElementsAre(Road, Road, Finish));
+}
+
+TEST_F(RaceRules, OnlyConfiguredSkinsAreBoughtAndTheSavedListIsNeverCut) {
+    StartGame();
+    skins().skins().resize(2);
+    Restart();
+    EXPECT_EQ(skins().skinsCount(), 9);
+
+    skins().skins().resize(30, {.locked = true});
+    skins().ActivateSkin(20);
+    Restart();
+    const auto& looks = *TarquenMoneySkinsViewConfig::instance();
+    EXPECT_EQ(looks.playerIcon(), looks.skins[0].ico);
+
+    PlayerMoneyController::instance()->SetStartMoney(199);
+    skins().BuyRandomSkin();
+    EXPECT_EQ(skins().unlockedSkinsCount(), 1);
+    PlayerMoneyController::instance()->SetStartMoney(10'000);
+    Utils::Repeat(20, [] { skins().BuyRandomSkin(); });
+    EXPECT_EQ(skins().unlockedSkinsCount(), 9);
+    EXPECT_EQ(skins().skinsCount(), 30);
+    EXPECT_EQ(money(), 10'000 - (200 + 214) * 4);
+}
+
+TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"("segmentLength":1)", R"("segmentLength":0)", "GeneralConfig.segmentLength cannot be 0"},
+        {R"("playersCount":3)", R"("playersCount":0)", "playersCount cannot be 0"},
+        {R"("playersCount":3)", R"("playersCount":2000000000)", "playersCount cannot be 2000000000"},
+        {R"("basicSpeed":3)", R"("basicSpeed":"NaN")", "basicSpeed cannot be nan"},
+        {R"({"type":0,"speedCoef":1,"allowed":true},)", "", "playerTypes.Runner cannot be without Road"},
+        {R"("minSegmentLength":3)", R"("minSegmentLength":9)", "minSegmentLength cannot be 9"},
+        {R"("incLevelLength":5)", R"("incLevelLength":2000000000)", "incLevelLength"},
+        {R"("priceBase":200)", R"("priceBase":])", "TarquenMoneySkinConfig is ignored"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.to);
+        platform.files.contents.clear();
+        Start(GameSetup());
+        platform.files.contents[ConfigExportImport::path()] = EditedBalance(each.from, each.to);
+        Restart();
+        // Asked for, but not built: that many segments are slow to lay under the sanitizers.
+        LevelRandomGenerator::Generate(5);
+        levels().RestartLocation();
+        levels().Play();
+        Step(5);
+        EXPECT_GT(racers().player().x, 0);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(each.error)));
+    }
+}
+
+TEST_F(RaceRules, TheBalanceTextIsAppliedByPositionAndAtStartOnlyWhenWhole) {
+    StartGame();
+    const std::string original = ConfigExportImport::Export();
+    EXPECT_THAT(original,
+                HasSubstr("\n\nLevelGeneratorConfig:\n{\"incLevelLength\":5,\"startLevelLength\":20,"
+                          "\"minSegmentLength\":3,\"maxSegmentLength\":5}\n\nMoneyConfig:\n"));
+    ConfigExportImport::Import(original);
+    EXPECT_EQ(ConfigExportImport::Export(), original);
+
+    ConfigExportImport::Import("Anything:\r\n{\"basicSpeed\": 7}");
+    EXPECT_EQ(general().basicSpeed, 7);
+    EXPECT_THAT(TakeErrors(), ElementsAre("the balance text ends before GeneralViewConfig"));
+
+    ConfigExportImport::Save();
+    Restart();
+    EXPECT_EQ(general().basicSpeed, 7);
+    platform.files.SetAsset("settings/BuildModeSettings.json", R"({"_mode": 2})");
+    Restart();
+    EXPECT_EQ(general().basicSpeed, 3);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,178 @@
+#include "ads/AdsSettings.h"
+#include "core/time/DebugSettings.h"
+#include "debug_tools/panel/DebugPanel.h"
+#include "support/GameTest.h"
+#include "ui/windows/Windows.h"
+
+#include <random>
+
+namespace Testing {
+namespace {
+
+constexpr double WinMoney = 50;
+
+/// Plays the real game without any sense, and keeps the books while it does.
+class RandomPlayer : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void Play(int frames) {
+        StartGame();
+        OpenBooks();
+        while (_frames < frames && !HasFailure()) {
+            for (int i = 0; i < 400 && !HasFailure(); ++i) {
+                DoSomething();
+                RunFrame(LogUniform(0.001, Chance(0.1) ? 4 : 0.1));
+            }
+            FindTheWayToARace();
+        }
+        EXPECT_GT(_paidWins, 0) << "so little was played that the books prove nothing";
+    }
+
+private:
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
+    double Between(double from, double to) { return std::uniform_real_distribution(from, to)(_random); }
+    double LogUniform(double from, double to) { return std::exp(Between(std::log(from), std::log(to))); }
+
+    template <class T>
+    T OneOf(const std::vector<T>& options) {
+        return options[_random() % options.size()];
+    }
+
+    /// Everything that the player has been granted: in hand, on its way, or spent on skins.
+    static double Wealth() {
+        double wealth = money();
+        World::current().ForEach<MoneySoaking>([&](Entity, const MoneySoaking& payment) {
+            constexpr int Coins = 20;
+            wealth += payment.totalIncome -
+                      std::nearbyint(payment.moneyChunksCompleted * payment.totalIncome / Coins);
+        });
+        const auto& skins = Controller::Require<MoneySkinController>();
+        for (int owned = 1; owned < skins.unlockedSkinsCount(); ++owned)
+            wealth += skins.GetSkinPrice(owned);
+        return wealth;
+    }
+
+    void OpenBooks() {
+        _wealth = Wealth();
+        _levelsPlayed = levels().levelsPlayed();
+        _winUnpaid = false;
+    }
+
+    void CheckBooks() {
+        _winUnpaid |= std::exchange(_levelsPlayed, levels().levelsPlayed()) != levels().levelsPlayed();
+        const double gain = Wealth() - std::exchange(_wealth, Wealth());
+        ASSERT_GE(money(), 0);
+        if (gain == 0)
+            return;
+        ASSERT_THAT(gain, testing::AnyOf(WinMoney, 2 * WinMoney, 3 * WinMoney));
+        ASSERT_TRUE(std::exchange(_winUnpaid, false)) << "a payment without a win, in frame " << _frames;
+        ++_paidWins;
+    }
+
+    void RunFrame(double seconds) {
+        ++_frames;
+        StepOnce(seconds * 1s);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "in frame " << _frames;
+        CheckBooks();
+        // Its buttons grant money and log errors on purpose.
+        if (DebugPanel::instance()->shown())
+            DebugPanel::instance()->SetShown(false);
+    }
+
+    /// One finger for each point, all down and up within the next frame.
+    void QueueTaps(const std::vector<Vector2>& points) {
+        for (const auto action : {PointerInput::Action::Down, PointerInput::Action::Up}) {
+            for (int finger = 0; finger < std::ssize(points); ++finger)
+                platform.input.queued.emplace_back(PointerInput{action, finger, points[finger]});
+        }
+    }
+
+    void TapButtons(int count) {
+        const std::vector<Button*> buttons = Scene::FindAll<Button>();
+        std::vector<Vector2> points;
+        for (int i = 0; i < count && !buttons.empty(); ++i)
+            points.push_back(OneOf(buttons)->rectTransform().screenRect().center());
+        QueueTaps(points);
+    }
+
+    void Restart(bool killed) {
+        const double wealthBefore = _wealth;
+        platform.input.queued.clear();
+        if (killed)
+            Kill();
+        else
+            Send(QuitInput{});
+        Driver::Restart();
+        OpenBooks();
+        // A quit comes at the end of a frame, in which a payment may have begun.
+        if (killed)
+            EXPECT_LE(_wealth, wealthBefore);
+        else
+            EXPECT_THAT(_wealth - wealthBefore, testing::AnyOf(0, 2 * WinMoney, 3 * WinMoney));
+    }
+
+    void CarryRacersOn() {
+        const float finish = racers().levelConfig()->GetSegment(levels().currLocationInd()).size() - 1.0f;
+        World::current().ForEach<PlayerInLevel>([&](Entity, PlayerInLevel& racer) {
+            racer.x = std::max<float>(racer.x, finish - Between(0, 2));
+        });
+    }
+
+    void DoSomething() {
+        const Vector2 screen = platform.display.pixels;
+        if (Chance(0.2))
+            TapButtons(Chance(0.3) ? 3 : 1);
+        else if (Chance(0.05))
+            QueueTaps({screen * Vector2(Between(0, 1), Between(0, 1))});
+
+        if (Chance(0.03) && levels().isPlaying())
+            CarryRacersOn();
+        if (Chance(0.01))
+            DebugSettings::instance().SetTimeSpeed(OneOf<float>({0.25f, 1, 1, 2, 8}));
+        if (Chance(0.03))
+            GameTime::SetPause(Chance(0.2));
+        if (Chance(0.01))
+            platform.input.queued.emplace_back(PauseInput{Chance(0.5)});
+        if (Chance(0.005))
+            platform.display.pixels = OneOf<Vector2Int>({{540, 960}, {960, 540}, {1170, 2532}, {700, 700}});
+        if (Chance(0.005))
+            AdsSettings::instance().mockedAdsSimulateNoAds = Chance(0.3);
+        if (Chance(0.002))
+            AdsSettings::instance().typeInBuild() = OneOf(Utils::EnumValues<AdSourceType>());
+        if (Chance(0.002))
+            Restart(Chance(0.5));
+    }
+
+    /// With nothing but the buttons on screen.
+    void FindTheWayToARace() {
+        for (int tries = 0; tries < 2000 && !HasFailure(); ++tries) {
+            if (levels().isPlaying() && !Windows::anyShown() && IsShown("Race/Run"))
+                return;
+            TapButtons(1);
+            RunFrame(0.25);
+        }
+        ADD_FAILURE() << "there is no way on from frame " << _frames;
+    }
+
+    std::mt19937 _random{static_cast<unsigned>(GetParam())};
+    int _frames = 0;
+    double _wealth = 0;
+    int _levelsPlayed = 0;
+    bool _winUnpaid = false;
+    int _paidWins = 0;
+};
+
+TEST_P(RandomPlayer, BreaksNothing) {
+    Play(2'500);
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, testing::Range(1, 5));
+
+/// A million frames in all; README.md says how to run it.
+class Marathon : public RandomPlayer {};
+
+TEST_P(Marathon, DISABLED_BreaksNothing) {
+    Play(25'000);
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, Marathon, testing::Range(100, 140));
+
+} // namespace
+} // namespace Testing
