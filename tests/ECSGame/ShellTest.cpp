@@ -113,6 +113,7 @@ class Shell : public DriverTest {
 protected:
     void StartShell(LocationsView::Mode mode = LocationsView::Mode::instantiateProjectPrefabs) {
         frameTime = 0.25s;
+        platform.files.useRealAssets = false;
         const auto registerTypes = [] {
             TypeScope("Test").Add<Levels, Clock, Money, Backgrounds, Witness>();
             RegisterECSGameTypes();

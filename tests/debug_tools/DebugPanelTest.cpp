@@ -253,7 +253,7 @@ TEST_F(DebugTools, PerformanceShowsTrueFigures) {
 
     platform.statistics.processorSeconds = 501.1;
     Step(1.1s);
-    EXPECT_THAT(TextOf("Statistics"), testing::ContainsRegex("UsagePC.{20}2[67]%"));
+    EXPECT_THAT(TextOf("Statistics"), HasSubstr("UsagePC(does it work?) = \t27%"));
     EXPECT_EQ(TextOf("Figures/FPS"), "FPS=30");
 }
 
@@ -314,10 +314,8 @@ TEST_F(DebugTools, EachKindOfBudgetIsReportedOnce) {
 TEST_F(DebugTools, ChromaKeySwitchesObjectsButNotThoseThePanelNeeds) {
     OpenTab("ChromaKey");
     const auto row = [](std::string_view name) {
-        for (Text* label : Shown("Browser/Objects").GetComponentsInChildren<Text>()) {
-            if (label->text() == name)
-                label->object().parent()->parent()->SetName(fmt::format("Row {0}", name));
-        }
+        for (SceneObject* each : Shown("Objects/Content").children())
+            each->SetName("Row " + each->GetComponentInChildren<Text>()->text());
         return fmt::format("Row {0}", name);
     };
     for (const char* name : {"Debug", "EventSystem", "World", "Balance"})

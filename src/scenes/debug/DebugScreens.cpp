@@ -38,7 +38,7 @@ Node<PasswordView> BuildKeypad(SceneObject& parent) {
 }
 
 void BuildPanel(SceneObject& canvas, DebugPanel& panel) {
-    const auto menu = Panel(canvas, "DebugMenu", Palette::Night.WithAlpha(0.95f)).Hidden();
+    const auto menu = Panel(canvas, "DebugMenu", Palette::Night).Hidden();
     const auto frame = Group(menu, "Frame").With<SafeRect>();
     frame.With<LanscapeDebugPanelView>()->safeRect = frame;
     panel.debugMenuParent = menu;
@@ -56,7 +56,7 @@ void BuildPanel(SceneObject& canvas, DebugPanel& panel) {
 
 void BuildPlayPause(SceneObject& canvas) {
     const auto view = Group(canvas, "PlayPause").With<SafeRect>().With<PlayPauseView>();
-    const auto overlay = Group(view, "Overlay").Size(40, 40).At({0, 0.78f}, {28, 0});
+    const auto overlay = Group(view, "Overlay").Size(40, 40).At({0, 0.67f}, {28, 0});
     const auto button = [&](const char* name, const char* icon, void (PlayPauseView::*action)()) {
         const auto control = Panel(overlay, name, Palette::Ink.WithAlpha(0.45f), 12).With<Engine::Button>();
         control->actions = {{*view, action}};

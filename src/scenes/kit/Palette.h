@@ -40,8 +40,9 @@ namespace Tarquen::Depth {
 inline constexpr int Interface = 10;
 inline constexpr int SkinPreview = 20;
 inline constexpr int Coins = 30;
-inline constexpr int Dialogs = 40;
-inline constexpr int DebugPanel = 50;
+inline constexpr int DebugPanel = 40;
+/// Above the debug panel, which can open them.
+inline constexpr int Dialogs = 50;
 inline constexpr int Touches = 60;
 
 } // namespace Tarquen::Depth
