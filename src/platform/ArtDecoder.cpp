@@ -83,7 +83,7 @@ private:
         const Vector2Int size(glyph.bitmap.width, glyph.bitmap.rows);
         GlyphPicture result{.picture = {.size = size}, .offset = {glyph.left, glyph.top - size.y}};
         auto& pixels = result.picture.pixels;
-        pixels.reserve(4u * size.x * size.y);
+        pixels.reserve(4ul * size.x * size.y);
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x)
                 pixels.insert(pixels.end(), 4, glyph.bitmap.buffer[y * glyph.bitmap.pitch + x]);
@@ -116,9 +116,10 @@ Surface LoadSvg(const std::string& svg, int width) {
 Texture ArtDecoder::RasteriseSvg(const std::string& svg, int width) {
     const Surface surface = LoadSvg(svg, std::max(width, 1));
     Texture texture{.size = {surface->w, surface->h}};
-    texture.pixels.reserve(4u * surface->w * surface->h);
+    texture.pixels.reserve(4ul * surface->w * surface->h);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* pixel =
+            static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
         for (int x = 0; x < surface->w; ++x, pixel += 4) {
             for (int channel = 0; channel < 3; ++channel)
                 texture.pixels.push_back(static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255));

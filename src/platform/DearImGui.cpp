@@ -59,7 +59,8 @@ void DearImGui::StartLibrary() {
     unsigned char* coverage = nullptr;
     _fontAtlas = std::make_shared<Texture>();
     io.Fonts->GetTexDataAsAlpha8(&coverage, &_fontAtlas->size.x, &_fontAtlas->size.y);
-    for (const unsigned char alpha : std::span(coverage, _fontAtlas->size.x * _fontAtlas->size.y))
+    const int pixelCount = _fontAtlas->size.x * _fontAtlas->size.y;
+    for (const unsigned char alpha : std::span(coverage, pixelCount))
         _fontAtlas->pixels.insert(_fontAtlas->pixels.end(), 4, alpha);
 }
 

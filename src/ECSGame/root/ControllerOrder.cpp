@@ -15,11 +15,16 @@ bool Declares(const Type& declaring, const Type& other) {
                                [&](const Order* order) { return other.Is(order->other()); });
 }
 
-/// Positive when `a` runs later. Asked both ways round, it shows contradictory declarations as a cycle.
+/// Positive when `a` runs later. An UpdateBefore wins over an UpdateAfter; two of a kind that contradict
+/// each other show as a cycle, because the sort asks both ways round.
 int CompareControllers(const Type* a, const Type* b) {
-    if (Declares<UpdateBefore>(*b, *a) || Declares<UpdateAfter>(*a, *b))
+    if (Declares<UpdateBefore>(*b, *a))
         return 1;
-    return Declares<UpdateBefore>(*a, *b) || Declares<UpdateAfter>(*b, *a) ? -1 : 0;
+    if (Declares<UpdateBefore>(*a, *b))
+        return -1;
+    if (Declares<UpdateAfter>(*a, *b))
+        return 1;
+    return Declares<UpdateAfter>(*b, *a) ? -1 : 0;
 }
 
 } // namespace

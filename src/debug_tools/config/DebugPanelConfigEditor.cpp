@@ -86,7 +86,7 @@ void DebugPanelConfigEditor::CreateParamEditor(const Source& source, const Membe
     } else if (type.kind == TypeKind::List || type.kind == TypeKind::Array) {
         CreateListEditor(name, source, m, ind, indent);
     } else if (IsRecord(type)) {
-        CreateLabel([name] { return name; }, indent);
+        CreateLabel([caption = name] { return caption; }, indent);
         CreateParamEditorsForClassMembers(part, indent + 1);
     }
 }

@@ -88,6 +88,7 @@ std::vector<const Member*> Type::fields() const {
 
 std::vector<const Member*> Type::allMembers() const {
     std::vector<const Member*> result;
+    result.reserve(members.size());
     for (const Member& member : members)
         result.push_back(&member);
     for (const Base& base : bases)

@@ -165,9 +165,9 @@ void MeshBuilder::AddSmoothLathe(const std::vector<Vector2>& profile, int sides)
     const auto direction = [](Vector2 step) { return step == Vector2() ? step : glm::normalize(step); };
     const std::uint32_t columns = sides;
     for (std::size_t row = 0; row < profile.size(); ++row) {
-        const Vector2 point = profile[row];
-        const Vector2 previous = profile[row > 0 ? row - 1 : row];
-        const Vector2 next = profile[std::min(row + 1, profile.size() - 1)];
+        const Vector2& point = profile[row];
+        const Vector2& previous = profile[row > 0 ? row - 1 : row];
+        const Vector2& next = profile[std::min(row + 1, profile.size() - 1)];
         const Vector2 tangent = direction(point - previous) + direction(next - point);
         const std::uint32_t upper = nextVertex();
         for (int side = 0; side < sides; ++side)

@@ -12,6 +12,7 @@ Vector4 Premultiplied(Color color) {
 }
 
 std::array<std::uint8_t, 4> ToBytes(Vector4 color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): no channel is negative.
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255 + 0.5f); };
     return {byte(color.x), byte(color.y), byte(color.z), byte(color.w)};
 }

@@ -1,5 +1,6 @@
 #include "scenes/debug/DebugScreens.h"
 
+#include "core/build/BuildMode.h"
 #include "debug_tools/items/PlayPauseView.h"
 #include "debug_tools/panel/DebugPanel.h"
 #include "debug_tools/panel/LanscapeDebugPanelView.h"
@@ -84,7 +85,9 @@ void RegisterTemplates() {
 void BuildDebugTools() {
     const auto canvas = Overlay(SceneObject::Create("Debug"), Depth::DebugPanel);
     canvas->turnsWithScreen = true;
-    canvas.With<DebugStopTime>();
+    // A released game has no play-pause button to show why it has stopped.
+    if (!BuildMode::release())
+        canvas.With<DebugStopTime>();
     BuildPlayPause(canvas);
     BuildPanel(canvas, *canvas.With<DebugPanel>());
 }

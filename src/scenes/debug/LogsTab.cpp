@@ -5,7 +5,7 @@ namespace Tarquen::DebugScreens {
 
 namespace {
 
-constexpr LabelLook Entry{.size = 18, .alignment = Anchor::TopLeft};
+const LabelLook Entry{.size = 18, .alignment = Anchor::TopLeft};
 
 Node<LogEntryView> RowPrefab() {
     const auto row = AsCard(Prefab("LogEntry")).With<LogEntryView>();

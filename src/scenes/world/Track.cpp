@@ -30,6 +30,7 @@ SceneObject& AddMesh(SceneObject& object, std::shared_ptr<const Mesh> mesh,
 
 void AddRunOff(SceneObject& object, const Paving& paving, float firstX, float direction) {
     std::vector<ScatterRenderer::Copy> segments;
+    segments.reserve(RunOffLength);
     for (int index = 0; index < RunOffLength; ++index)
         segments.push_back({{firstX + direction * static_cast<float>(index), 0, 0}});
     auto& renderer = object.AddComponent<ScatterRenderer>();
@@ -38,10 +39,10 @@ void AddRunOff(SceneObject& object, const Paving& paving, float firstX, float di
 }
 
 std::shared_ptr<Material> BuildFlowingWater(SceneObject& world) {
-    const auto water = std::make_shared<Material>(Material{.name = "Water",
-                                                           .mainTexture = TrackArt::Ripples(),
-                                                           .mainTextureScale = {0.22f, 0.22f},
-                                                           .projected = true});
+    auto water = std::make_shared<Material>(Material{.name = "Water",
+                                                     .mainTexture = TrackArt::Ripples(),
+                                                     .mainTextureScale = {0.22f, 0.22f},
+                                                     .projected = true});
     auto& flow = world.CreateChild("Water flow").AddComponent<SharedMaterialOffsetAnimation>();
     flow.material = water;
     flow.speed = {0.02f, 0.09f};

@@ -29,10 +29,11 @@ void OrientationFromRect::Update() {
 }
 
 void NestedLayoutsUpdater::Do(SceneObject& root) {
+    // Switching such a root off and on would enable its updater, and so come back here without end.
+    const bool rootHasUpdater = static_cast<bool>(root.GetComponent<NestedLayoutsUpdater>());
     const auto found = root.GetComponentsInChildren<HorizontalOrVerticalLayoutGroup>();
     for (const Ref<LayoutGroup>& group : std::vector<Ref<LayoutGroup>>(found.begin(), found.end())) {
-        // Switching the root off and on would enable its updater, and so come back here without end.
-        if (group && &group->object() != &root) {
+        if (group && !(rootHasUpdater && &group->object() == &root)) {
             group->object().SetActive(false);
             group->object().SetActive(true);
         }

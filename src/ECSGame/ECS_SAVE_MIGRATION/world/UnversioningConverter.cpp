@@ -45,7 +45,7 @@ Value RestoreEnum(const std::string& text, const Type& type) {
     int number = 0;
     if (!named && !StringUtils::TryParse(text, number))
         throw FormatError("{0} is not a value of {1}", text, type.fullName);
-    const Value value = type.Create();
+    Value value = type.Create();
     value.SetEnumNumber(named ? named->value : number);
     return value;
 }
@@ -55,7 +55,7 @@ Value RestoreField(const Unversioned& stored, const Member& field) {
 }
 
 Value RestoreStruct(const UnversionedStruct& stored, const Type& type) {
-    const Value value = type.Create();
+    Value value = type.Create();
     for (const Member* field : GetFieldsToSerialize(type))
         field->Set(value, RestoreField(stored.At(field->name), *field));
     return value;

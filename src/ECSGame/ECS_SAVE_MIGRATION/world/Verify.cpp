@@ -1,5 +1,6 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/schema/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/world/UnversionedWorldData.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/world/UnversioningConverter.h"
 #include "utils/Collections.h"
 
 #include <fmt/ranges.h>
@@ -72,6 +73,7 @@ private:
 } // namespace
 
 Verdict UnversionedWorldData::Verify() const {
+    UnversioningConverter::UpdateCurrentTypes();
     Verifier verifier(meta);
     Utils::ForEachWithInd(entities, [&](const EntityPtr& entity, int e) {
         for (const auto& [type, value] : entity->components)

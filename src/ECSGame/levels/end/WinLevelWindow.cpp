@@ -3,9 +3,9 @@
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "ECSGame/money/views/MoneySoakEffect.h"
 #include "core/time/AsyncUtils.h"
-#include "engine/base/Random.h"
 #include "services/haptics/Haptic.h"
 #include "utils/Collections.h"
+#include "utils/RandomUtils.h"
 #include "utils/scene/SafeSetters.h"
 
 namespace VantorelTools {
@@ -56,7 +56,7 @@ void WinLevelWindow::ResetStars() {
 }
 
 void WinLevelWindow::OfferAd() {
-    _xRewardForAd = Random::value() < levelsController().levelWinX3Chance() ? 3 : 2;
+    _xRewardForAd = Utils::Chance(levelsController().levelWinX3Chance()) ? 3 : 2;
     Utils::SetActiveSafe(xAdRewardForButton, true);
     Utils::SetTextSafe(xAdRewardTitle, fmt::format(fmt::runtime(xAdRewardText), _xRewardForAd));
 }

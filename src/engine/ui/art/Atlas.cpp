@@ -17,10 +17,11 @@ constexpr int Gutter = 1;
 /// Copies `picture` to `corner` of `page`; with `repeatEdges` its outermost pixels also fill the gutter.
 void Blit(const Texture& picture, Texture& page, Vector2Int corner, bool repeatEdges) {
     const int rim = repeatEdges ? Gutter : 0;
-    const int rowBytes = picture.size.x * Channels;
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{picture.size.x} * Channels;
     for (int y = -rim; y < picture.size.y + rim; ++y) {
         const std::uint8_t* from = picture.pixels.data() + std::clamp(y, 0, picture.size.y - 1) * rowBytes;
-        std::uint8_t* to = page.pixels.data() + ((corner.y + y) * page.size.x + corner.x) * Channels;
+        std::uint8_t* to =
+            page.pixels.data() + (std::ptrdiff_t{corner.y + y} * page.size.x + corner.x) * Channels;
         std::memcpy(to, from, rowBytes);
         if (repeatEdges) {
             std::memcpy(to - Channels, from, Channels);
