@@ -1,6 +1,7 @@
 #pragma once
 
 #include "debug_tools/panel/DebugPanelSettings.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 
 namespace VantorelTools {
@@ -14,6 +15,7 @@ public:
         _onResponse = std::move(onResponse);
         _enteredPassword.clear();
         object().SetActive(true);
+        Log::Info("The debug panel asks for its access code");
     }
 
     void OnDigitPressed(int digit) {
