@@ -10,6 +10,7 @@
 #include "ECSGame/skins/ProgressSkinController.h"
 #include "ECSGame/time/DurableProcessSystem.h"
 #include "ECSGame/time/GameTimeController.h"
+#include "ECSGame/tutorial/TutorialHolders.h"
 #include "engine/reflection/TypeRegistry.h"
 
 namespace VantorelTools {
@@ -25,6 +26,7 @@ void RegisterECSGameTypes() {
     shell.Add<DurableProcessSystem, IdsController, GameTimeController>();
     shell.Add<WinnableLocationsController, LevelBasedController>();
     shell.Add<SkinsController, MoneySkinController, ProgressSkinController>();
+    shell.Add<TutorialSettings>();
 
     TypeScope("VantorelTools.ECSGame.Player").AddComponentData<IsPlayer>().Add<PlayerController>();
 
