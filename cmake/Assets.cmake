@@ -21,7 +21,7 @@ foreach(weight Medium Bold ExtraBold)
     tarquen_copy_asset(${LEAGUE_SPARTAN_FOLDER}/LeagueSpartan-${weight}.otf fonts/LeagueSpartan-${weight}.otf)
 endforeach()
 
-# The build mode is the one setting that the build writes rather than copies, so it has no file in assets/.
+# The build mode's asset is made from this option, so assets/ has no file for it.
 set(build_modes Develop Test Release)
 set(TARQUEN_BUILD_MODE Develop CACHE STRING "The build mode that the game's assets carry: Develop, Test or Release")
 set_property(CACHE TARQUEN_BUILD_MODE PROPERTY STRINGS ${build_modes})
@@ -30,10 +30,11 @@ if(NOT TARQUEN_BUILD_MODE IN_LIST build_modes)
     message(FATAL_ERROR "TARQUEN_BUILD_MODE is \"${TARQUEN_BUILD_MODE}\"; it must be one of ${choices}")
 endif()
 if(EXISTS ${PROJECT_SOURCE_DIR}/assets/settings/BuildModeSettings.json)
-    message(FATAL_ERROR "assets/settings/BuildModeSettings.json would hide TARQUEN_BUILD_MODE; the build writes that asset")
+    message(FATAL_ERROR "assets/settings/BuildModeSettings.json would hide TARQUEN_BUILD_MODE; the build makes that asset")
 endif()
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/assets/settings/BuildModeSettings.json @ONLY
-     CONTENT "{\n  \"_mode\": \"@TARQUEN_BUILD_MODE@\"\n}\n")
+set(build_mode_asset ${PROJECT_BINARY_DIR}/generated/BuildModeSettings.json)
+file(CONFIGURE OUTPUT ${build_mode_asset} @ONLY CONTENT "{\n  \"_mode\": \"@TARQUEN_BUILD_MODE@\"\n}\n")
+tarquen_copy_asset(${build_mode_asset} settings/BuildModeSettings.json)
 
 set(TARQUEN_BUILD_NUMBER 0 CACHE STRING "The build number that the build string shows")
 option(TARQUEN_READY_TO_RELEASE "Mark the build as having passed the release check" OFF)
