@@ -338,8 +338,9 @@ TEST_F(DebugTools, PerformanceShowsTrueFigures) {
         "cpu  9000000000000000000 0 9000000000000000000 18000000000000000000 0 0 0\n";
     OpenTab("Performance");
     Step();
-    for (const char* line : {"UsagePC(does it work?) = \tN/A\n", "UsageAndroid(does it work?) = \t50%\n",
-                             "RAM memory = \t2048mb\n", "total used = \t1.50mb\n", "code heap = \tN/A\n"})
+    for (const char* line : {"UsagePC(does it work?) = \t-1%\n", "UsageAndroid(does it work?) = \t50%\n",
+                             "RAM memory = \t2048mb\n", "GPU memory = \t0mb\n", "total used = \t1.50mb\n",
+                             "code heap = \tN/A\n"})
         EXPECT_THAT(TextOf("Statistics"), HasSubstr(line));
 
     platform.statistics.processorSeconds = 501.1;
