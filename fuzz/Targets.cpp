@@ -133,7 +133,7 @@ void Settings(std::string_view input) {
         const Value settings = type->Create();
         const std::string defaults = Json::Write(settings);
         try {
-            Json::Overwrite(json, settings);
+            Json::OverwriteWhatFits(json, settings, name);
         } catch (const FormatError&) {
             return Expect(Json::Write(settings) == defaults, "a text that was refused changed the settings");
         }

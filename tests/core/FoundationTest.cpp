@@ -27,9 +27,10 @@ TEST_F(Foundation, SettingsComeFromTheirFileOrElseFromTheirDefaults) {
 
     EXPECT_TRUE(BuildMode::release());
     EXPECT_TRUE(BuildModeSettings::instance().IOSEnabled);
-    EXPECT_EQ(FrameRate::config().defaultFPS, 60);
+    EXPECT_EQ(FrameRate::config().defaultFPS, 30);
+    EXPECT_TRUE(FrameRate::config().defaultFPSEnabled);
     EXPECT_EQ(&FrameRate::config(), &FrameRate::config());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("FrameRateSettings.json")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("FrameRateSettings.json: defaultFPSEnabled")));
 
     EXPECT_EQ(BuildModeSettings::instance().AssetPath(),
               "Assets/VantorelToolsGenerated/BuildMode/Resources/BuildModeSettings.asset");

@@ -13,6 +13,7 @@
 #include "game/config/GeneralViewConfig.h"
 #include "game/themes/SkinSet.h"
 #include "support/GameTest.h"
+#include "utils/text/StringUtils.h"
 
 namespace Testing {
 namespace {
@@ -64,6 +65,16 @@ protected:
         Press(dropdown + "/" + option);
     }
 
+    void EnterCode(std::string_view code) {
+        for (const char digit : code)
+            Tap(std::string("Keypad/") + digit);
+    }
+
+    static std::vector<std::string> TemplateNames(const auto& templates) {
+        return Utils::ConvertAll(templates,
+                                 [](const auto& item) { return item ? item->object().name() : ""; });
+    }
+
     static std::string FieldText(std::string_view path) {
         return Shown(path).RequireComponent<InputField>().text();
     }
@@ -96,25 +107,105 @@ TEST_F(DebugTools, ThreeQuickReleasesInTheCornerToggleThePanelAndItsOwnPause) {
 }
 
 TEST_F(DebugTools, OutsideDevelopBuildsTheKeypadComesFirst) {
-    const auto enterCode = [&](std::string_view code) {
-        for (const char digit : code)
-            Tap(std::string("Keypad/") + digit);
-    };
     OpenTab("common");
     Press("Test");
     Tap("DebugMenu/Close");
 
     TapCorner();
     EXPECT_THROW(Tap("ECSTabButton"), InvalidOperationError);
-    enterCode("8547");
+    EnterCode("8547");
     EXPECT_FALSE(panelShown() || GameTime::paused());
 
     TapCorner();
-    enterCode("8546");
+    EnterCode("8546");
     TapCorner(6);
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(IsShown("Keypad"));
     EXPECT_THAT(messages, testing::Each(testing::Not(HasSubstr("8546"))));
+}
+
+TEST_F(DebugTools, AnUnknownItemCostsThePanelNeitherItsCodeNorItsOtherTabs) {
+    const std::string authored =
+        platform.files.Read(platform.files.assetsFolder() + "/settings/DebugPanelSettings.json").value();
+    ASSERT_THAT(authored, testing::AllOf(HasSubstr(R"("password": 8546)"), HasSubstr(R"("LogsDebugView",)")));
+    std::string edited = StringUtils::Replace(authored, R"("password": 8546)", R"("password": 1234)");
+    edited = StringUtils::Replace(edited, R"("LogsDebugView",)", R"("LogsDebugView", "OldDebugView",)");
+    platform.files.SetAsset("settings/DebugPanelSettings.json", edited);
+    platform.files.SetAsset("settings/BuildModeSettings.json", R"({"_mode": "Test"})");
+    StartGame();
+
+    TapCorner();
+    EnterCode("8546");
+    EXPECT_FALSE(panelShown());
+    TapCorner();
+    EnterCode("1234");
+    EXPECT_TRUE(panelShown());
+    EXPECT_THAT(Utils::ConvertAll(DebugPanel::instance()->tabView->tabs, &SceneObject::name),
+                ElementsAre("Tarquen", "ECS", "common", "Config", "Logs", "Performance", "ChromaKey", "Ads"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("itemViews.20 should be the name of a template of the "
+                                                    "right kind, not OldDebugView")));
+}
+
+TEST_F(DebugTools, ASettingsFileLosesOnlyTheValuesThatDoNotFit) {
+    struct Case {
+        const char* file;
+        const char* json;
+        bool (*holds)();
+        std::vector<std::string> errors;
+    };
+    static const auto panel = []() -> DebugPanelSettings& { return DebugPanelSettings::instance(); };
+    const Case cases[] = {
+        {"DebugPanelSettings",
+         R"({"password": 1234, "itemViews": ["LogsDebugView", "Old", "", "AdsDebugView"]})",
+         [] {
+             return panel().password == 1234 &&
+                    TemplateNames(panel().itemViews) ==
+                        std::vector<std::string>{"LogsDebugView", "", "AdsDebugView"};
+         },
+         {"settings/DebugPanelSettings.json: itemViews.1 should be the name of a template of the right kind, "
+          "not Old; the entry is left out"}},
+        {"DebugPanelSettings",
+         R"({"openPanelPresses": "5", "password": 1234, "disabledModules": ["ADS", 7], "passwrd": 1})",
+         [] {
+             return panel().openPanelPresses == 3 && panel().password == 1234 &&
+                    panel().disabledModules == std::vector<std::string>{"ADS"};
+         },
+         {"settings/DebugPanelSettings.json: openPanelPresses should be a whole number in range; "
+          "it is left as it was",
+          "settings/DebugPanelSettings.json: disabledModules.1 should be a text; the entry is left out"}},
+        {"DebugPerformanceSettings",
+         R"({"performanceBudgetTracking": true, "CPUPerformanceBudget": 2000,
+             "prefabsBudget": [{"prefabName": "Tree", "budgetCount": "all"},
+                               {"prefabName": "Rock", "budgetCount": 5}],
+             "performancePrefabsForSimulation": ["OldTree", "SimulatedTree"]})",
+         [] {
+             const DebugPerformanceSettings& budgets = PerformanceBudgetManager::settings();
+             return budgets.performanceBudgetTracking && budgets.CPUPerformanceBudget == 2000 &&
+                    budgets.GetBudget("Tree") == 0 && budgets.GetBudget("Rock") == 5 &&
+                    TemplateNames(budgets.performancePrefabsForSimulation) ==
+                        std::vector<std::string>{"SimulatedTree"};
+         },
+         {"settings/DebugPerformanceSettings.json: prefabsBudget.0.budgetCount should be a whole number "
+          "in range; it is left as it was",
+          "settings/DebugPerformanceSettings.json: performancePrefabsForSimulation.0 should be the name of a "
+          "template of the right kind, not OldTree; the entry is left out"}},
+        {"DebugPanelSettings",
+         R"({"password": 1234,)",
+         [] { return panel().password == 8546; },
+         {"settings/DebugPanelSettings.json is ignored: the text is not valid JSON"}},
+    };
+    Start(GameSetup());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.json);
+        platform.files.contents.clear();
+        platform.files.SetAsset(fmt::format("settings/{0}.json", each.file), each.json);
+        Restart();
+        EXPECT_TRUE(each.holds());
+        EXPECT_EQ(TakeErrors(), each.errors);
+    }
+    EXPECT_THAT(
+        messages,
+        Contains("settings/DebugPanelSettings.json: passwrd matches no field and is passed over").Times(1));
 }
 
 TEST_F(DebugTools, ThePanelLiesOnItsSideOnlyWhileTheScreenIsWide) {
@@ -247,8 +338,9 @@ TEST_F(DebugTools, PerformanceShowsTrueFigures) {
         "cpu  9000000000000000000 0 9000000000000000000 18000000000000000000 0 0 0\n";
     OpenTab("Performance");
     Step();
-    for (const char* line : {"UsagePC(does it work?) = \tN/A\n", "UsageAndroid(does it work?) = \t50%\n",
-                             "RAM memory = \t2048mb\n", "total used = \t1.50mb\n", "code heap = \tN/A\n"})
+    for (const char* line : {"UsagePC(does it work?) = \t-1%\n", "UsageAndroid(does it work?) = \t50%\n",
+                             "RAM memory = \t2048mb\n", "GPU memory = \t0mb\n", "total used = \t1.50mb\n",
+                             "code heap = \tN/A\n"})
         EXPECT_THAT(TextOf("Statistics"), HasSubstr(line));
 
     platform.statistics.processorSeconds = 501.1;

@@ -165,6 +165,23 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
     }
 }
 
+TEST_F(RaceRules, OneBadBalanceValueCostsNoOtherValueOfItsBlock) {
+    StartGame();
+    const std::string edited =
+        StringUtils::Replace(EditedBalance(R"("basicSpeed":3)", R"("basicSpeed":5)"), R"("segmentWidth":1)",
+                             R"("segmentWidth":"wide","lanes":2)");
+    platform.files.contents[ConfigExportImport::path()] = edited;
+    Restart();
+    EXPECT_EQ(general().basicSpeed, 5);
+    EXPECT_EQ(general().segmentWidth, 1);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("the balance text for GeneralConfig: segmentWidth should be a number in "
+                            "range; it is left as it was"));
+    EXPECT_THAT(messages,
+                testing::Contains("the balance text for GeneralConfig: lanes matches no field and is "
+                                  "passed over"));
+}
+
 TEST_F(RaceRules, TheBalanceTextIsAppliedByPositionAndAtStartOnlyWhenWhole) {
     StartGame();
     const std::string original = ConfigExportImport::Export();

@@ -114,6 +114,9 @@ TEST_F(SceneHelpers, ACircleClosesAndKeepsItsLeastSections) {
     EXPECT_LT(glm::distance(DebugDraw::lines().front().from, DebugDraw::lines().back().to), 1e-4);
     DebugDrawUtils::DrawCircle({}, Axis::Up, 0, {});
     EXPECT_EQ(DebugDraw::lines().size(), 10u);
+    DebugDrawUtils::DrawCircle({}, Axis::Up, 1, {}, 0, 4);
+    DebugDrawUtils::DrawCircle({}, Axis::Up, 1, {}, -1, 5);
+    EXPECT_EQ(DebugDraw::lines().size(), 19u);
 }
 
 TEST(AnimUtils, FitsWholeLoopsIntoADuration) {

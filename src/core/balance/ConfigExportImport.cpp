@@ -20,7 +20,8 @@ void ApplyBlock(std::string_view block, BalanceSettingsBase& config) {
         const std::size_t nameEnd = block.find(NameEnd);
         if (nameEnd == std::string_view::npos)
             throw FormatError("it does not start with a name and a colon");
-        Json::Overwrite(block.substr(nameEnd + NameEnd.size()), Value::Of(config));
+        Json::OverwriteWhatFits(block.substr(nameEnd + NameEnd.size()), Value::Of(config),
+                                fmt::format("the balance text for {0}", config.type().name));
     } catch (const FormatError& error) {
         Log::Error("the balance text for {0} is ignored: {1}", config.type().name, error.what());
         return;

@@ -45,7 +45,7 @@ bool SettingsAsset::ReadAsset() {
     if (!text)
         return false;
     try {
-        Json::Overwrite(*text, Value::Of(*this));
+        Json::OverwriteWhatFits(*text, Value::Of(*this), path);
         return true;
     } catch (const FormatError& error) {
         Log::Error("{0} is ignored: {1}", path, error.what());

@@ -35,7 +35,8 @@ public:
     std::optional<std::string> ResoucesPath() const;
 
 protected:
-    /// Overwrites the defaults with the asset. False when there is none, or it is malformed, which is logged.
+    /// Overwrites the defaults with what the asset holds. False when there is none, or it is not JSON, which
+    /// is logged; a value that does not fit is logged and costs only its own field or list entry.
     bool ReadAsset();
 
     BOOST_DESCRIBE_CLASS(SettingsAsset, (), (), (), ())

@@ -11,12 +11,13 @@ namespace {
 
 using View = PerformanceStatsView;
 
+/// The readers' own -1 for "cannot tell" is shown as it is.
 std::string ShowPercent(int percent) {
-    return percent < 0 ? View::na : fmt::format("{0}%", percent);
+    return fmt::format("{0}%", percent);
 }
 
 std::string ShowWholeMB(std::int64_t bytes) {
-    return bytes == 0 ? View::na : fmt::format("{0}mb", bytes / View::bInMb);
+    return fmt::format("{0}mb", bytes / View::bInMb);
 }
 
 std::string StatisticsText() {

@@ -1,6 +1,7 @@
 #include "engine/resources/Json.h"
 
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/resources/Templates.h"
 
 #include <nlohmann/json.hpp>
@@ -55,8 +56,13 @@ std::string TemplateName(const Value& reference) {
     return object && object->isTemplate() ? object->name() : std::string();
 }
 
+/// Reads a JSON tree into a described object. Strict, it stops at the first value that does not fit. Given
+/// a source, it is forgiving: such a value is logged under the source's name and passed over, and so is a
+/// key that names no field.
 class Reader {
 public:
+    explicit Reader(std::optional<std::string_view> source = std::nullopt) : _source(source) {}
+
     void Read(const Node& node, const Value& target) {
         if (_path.size() > MaxDepth)
             Fail("nested less deeply");
@@ -94,10 +100,25 @@ private:
         throw FormatError("{0} should be {1}", place, expected);
     }
 
-    void ReadPart(std::string name, const Node& node, const Value& target) {
+    std::string PlaceOf(std::string_view key) const {
+        return _path.empty() ? std::string(key) : fmt::format("{0}.{1}", fmt::join(_path, "."), key);
+    }
+
+    /// Reads one field or element. Forgiving, it logs a value that does not fit, with what then becomes of
+    /// it, and returns false; `target` may then be half written.
+    bool ReadPart(std::string name, const Node& node, const Value& target, std::string_view fate) {
         _path.push_back(std::move(name));
-        Read(node, target);
+        bool read = true;
+        try {
+            Read(node, target);
+        } catch (const FormatError& error) {
+            if (!_source)
+                throw;
+            Log::Error("{0}: {1}; {2}", *_source, error.what(), fate);
+            read = false;
+        }
         _path.pop_back();
+        return read;
     }
 
     std::string Text(const Node& node) const {
@@ -158,24 +179,53 @@ private:
             if (entry == node.end() || !Serialized(*field))
                 continue;
             const Value place = field->Get(target);
-            changes.emplace_back(place, place.Clone());
-            ReadPart(field->name, *entry, changes.back().second);
+            Value changed = place.Clone();
+            if (ReadPart(field->name, *entry, changed, "it is left as it was"))
+                changes.emplace_back(place, std::move(changed));
         }
+        if (_source)
+            WarnOfUnknownKeys(node, target.type());
         for (const auto& [place, changed] : changes)
             place.Assign(changed);
+    }
+
+    void WarnOfUnknownKeys(const Node& node, const Type& type) const {
+        const std::vector<const Member*> fields = type.fields();
+        for (const auto& [key, value] : node.items()) {
+            const bool known = std::ranges::any_of(
+                fields, [&](const Member* field) { return field->name == key && Serialized(*field); });
+            if (!known)
+                Log::Warning("{0}: {1} matches no field and is passed over", *_source, PlaceOf(key));
+        }
     }
 
     void ReadElements(const Node& node, const Value& target) {
         if (!node.is_array())
             Fail("an array");
-        if (target.type().kind == TypeKind::List) {
-            target.Resize(0);
-            target.Resize(node.size());
-        }
+        if (target.type().kind == TypeKind::List)
+            return ReadList(node, target);
         if (node.size() != target.size())
             Fail(fmt::format("an array of {0}", target.size()));
-        for (std::size_t i = 0; i < node.size(); ++i)
-            ReadPart(std::to_string(i), node[i], target.At(i));
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            const Value element = target.At(i).Clone();
+            if (ReadPart(std::to_string(i), node[i], element, "it is left as it was"))
+                target.At(i).Assign(element);
+        }
+    }
+
+    /// Leaves out the entries that do not fit, when forgiving.
+    void ReadList(const Node& node, const Value& target) {
+        target.Resize(0);
+        target.Resize(node.size());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            if (!ReadPart(std::to_string(i), node[i], target.At(i), "the entry is left out"))
+                continue;
+            if (kept != i)
+                target.At(kept).Assign(target.At(i));
+            ++kept;
+        }
+        target.Resize(kept);
     }
 
     void ReadTemplate(const std::string& name, const Value& target) {
@@ -201,8 +251,17 @@ private:
         return nullptr;
     }
 
+    std::optional<std::string_view> _source;
     std::vector<std::string> _path;
 };
+
+Node Parse(std::string_view text) {
+    Node root = Node::parse(text, nullptr, false);
+    // The parser's own message quotes the text, which may hold a password.
+    if (root.is_discarded())
+        throw FormatError("the text is not valid JSON");
+    return root;
+}
 
 } // namespace
 
@@ -242,11 +301,11 @@ std::string Write(const Value& value) {
 }
 
 void Overwrite(std::string_view text, const Value& target) {
-    const Node root = Node::parse(text, nullptr, false);
-    // The parser's own message quotes the text, which may hold a password.
-    if (root.is_discarded())
-        throw FormatError("the text is not valid JSON");
-    Reader().Read(root, target);
+    Reader().Read(Parse(text), target);
+}
+
+void OverwriteWhatFits(std::string_view text, const Value& target, std::string_view source) {
+    Reader(source).Read(Parse(text), target);
 }
 
 std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text) {

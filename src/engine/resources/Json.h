@@ -15,6 +15,12 @@ std::string Write(const Value& value);
 /// malformed or does not fit the type is a FormatError that names the field, and then nothing changes.
 void Overwrite(std::string_view text, const Value& target);
 
+/// The same for files that people write, where one slip must not cost the rest: a value that does not fit
+/// is an error in the log and its field is left as it was, a list entry that does not fit is an error and
+/// is left out, and a key that names no field is a warning. Each message begins with `source` and names
+/// the field. Only a text that is not JSON, or not an object, is a FormatError, and then nothing changes.
+void OverwriteWhatFits(std::string_view text, const Value& target, std::string_view source);
+
 /// The members of a JSON object as texts, without those that are null; nothing for any other text.
 std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text);
 

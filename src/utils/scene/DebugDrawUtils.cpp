@@ -1,6 +1,5 @@
 #include "utils/scene/DebugDrawUtils.h"
 
-#include "engine/base/Errors.h"
 #include "engine/render/DebugDraw.h"
 #include "utils/math/Vectors.h"
 
@@ -27,11 +26,12 @@ void DebugDrawUtils::DrawBox(Vector3 pos, Vector2 size, Vector3 normal, Vector3 
 
 void DebugDrawUtils::DrawCircle(Vector3 pos, Vector3 normal, float radius, Color col, float sectionLength,
                                 int minSections, float duraiton) {
-    if (!(sectionLength > 0))
-        throw RangeError("a circle cannot be drawn in sections of length {0}", sectionLength);
     const double circumference = 2 * std::numbers::pi * radius;
+    // Sections without a length give no count of their own, and the least count stands.
     const int sections =
-        std::max(minSections, Utils::TruncateToInt(std::ceil(circumference / sectionLength)));
+        sectionLength > 0
+            ? std::max(minSections, Utils::TruncateToInt(std::ceil(circumference / sectionLength)))
+            : minSections;
     const Quaternion step = Math::AngleAxis(360 / static_cast<float>(sections), normal);
     Vector3 spoke = radius * glm::normalize(Utils::GetPerpendicular(normal));
     for (int i = 0; i < sections; ++i, spoke = step * spoke)
