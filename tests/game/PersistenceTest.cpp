@@ -15,6 +15,8 @@
 
 using namespace Tarquen;
 using namespace Testing;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -126,7 +128,7 @@ TEST_F(Persistence, AWorldThatTheGameCannotRunOnIsABrokenSaveAndIsKept) {
         AddTwo<Ids>,
         AddTwo<MoneySkin>,
         AddTwo<RateUsData>,
-        [] { First<LocationsData>().currLocationInd = -1; },
+        [] { First<LocationsData>().currLocationInd = -2; },
         [] { First<LocationsData>().currLocationInd = INT_MAX; },
         [] { First<PlayerInLevel>().type = PlayerType(7); },
         [] { First<PlayerMoney>().amount = NAN; },
@@ -145,6 +147,35 @@ TEST_F(Persistence, AWorldThatTheGameCannotRunOnIsABrokenSaveAndIsKept) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveWorld.dat")));
         EXPECT_TRUE(platform.files.contents[fmt::format("/data/SaveWorld.dat.unloaded{0}", ++copies)] ==
                     damaged);
+    }
+}
+
+TEST_F(Persistence, AStoppedPaymentGoesOnAndAHiddenLevelLoadsWithAllTheProgress) {
+    const auto pay = [](DurableProcess timer) {
+        ECSUtils::CreateEntity(MoneySoaking{.totalIncome = 40}, timer);
+    };
+    const std::pair<std::function<void()>, double> odd[] = {
+        {[&] { pay({.duration = 2, .paused = true}); }, 40},
+        {[&] { pay({.duration = 2, ._speedMinus1 = -1}); }, 40},
+        {[&] { pay({.duration = 2, ._speedMinus1 = -3}); }, 40},
+        {[] { root().levels->HideLocations(); }, 0},
+    };
+    for (const auto& [damage, payment] : odd) {
+        SCOPED_TRACE(payment);
+        root().levels->SetLocation(5);
+        root().money->SetStartMoney(321);
+        damage();
+        const int level = root().levels->currLocationInd();
+        root().Save();
+        Kill();
+        Restart();
+        Step();
+        ASSERT_FALSE(root().firstLaunch());
+        EXPECT_EQ(root().levels->currLocationInd(), level);
+        EXPECT_THAT(TakeErrors(),
+                    AllOf(testing::SizeIs(payment > 0 ? 1 : 0), Each(HasSubstr("coin payment of 40"))));
+        ASSERT_TRUE(StepUntil([] { return !root().money->shouldSoak(); }, 10s));
+        EXPECT_EQ(Controller::money(), 321 + payment);
     }
 }
 

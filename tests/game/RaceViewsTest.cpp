@@ -67,6 +67,17 @@ TEST_F(RaceViews, EachSegmentIsLaidInTheMiddleOfItsSpan) {
     EXPECT_EQ(level.finishPos, 109);
 }
 
+TEST_F(RaceViews, TheRulesReadTheTrackOfTheLevelOnScreen) {
+    const TarquenLevelView& shown = *TarquenLevelsView::instance()->shownLocationView();
+    LevelConfig& laid = shown.object().RequireComponent<LevelConfig>();
+    laid.isRandom = false;
+    laid.segments = {LevelSegmentType::Water, LevelSegmentType::Wall, LevelSegmentType::Finish};
+    const auto& rules = Controller::Require<PlayerInLevelController>();
+    EXPECT_EQ(rules.levelConfig(), &laid);
+    EXPECT_EQ(rules.GetZoneType(0.5f), LevelSegmentType::Water);
+    EXPECT_EQ(rules.GetZoneType(2.5f), LevelSegmentType::Finish);
+}
+
 TEST_F(RaceViews, TheClipAndTheHeightFollowGroundAndType) {
     levels().SetLocation(2);
     GeneralConfig::instance()->AISwitchPerSec = 0;

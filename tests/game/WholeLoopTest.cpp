@@ -1,3 +1,4 @@
+#include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "ECSGame/skins/MoneySkinController.h"
 #include "engine/app/Time.h"
@@ -87,8 +88,69 @@ TEST_F(WholeLoop, FiveLevelsWithAdvertisementsAPurchaseAndARestartPayExactly) {
     ASSERT_TRUE(StepUntil([&] { return money() > balance + 10; }));
     ASSERT_LT(money(), balance + 40);
     Restart();
-    ExpectMenu("LEVEL 5", balance += 50);
+    ExpectMenu("LEVEL 6", balance += 50);
     EXPECT_EQ(racers().player().skinInd, bought);
+}
+
+TEST_F(WholeLoop, AWinInterruptedOnItsWayToTheMenuIsPaidOnceAndMovesOn) {
+    const auto win = [this] {
+        Tap("Play");
+        levels().DoWin();
+    };
+    const auto payWithCoins = [this] {
+        SkipToReward();
+        Tap("Next");
+        ASSERT_TRUE(StepUntil([] { return paying() && money() > 0; }));
+    };
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"before the stars", [&] { ASSERT_TRUE((win(), StepUntil([] { return IsShown("Win"); }))); }},
+        {"with the stars",
+         [&] {
+             win();
+             WaitFor("Win");
+             Step(1s);
+         }},
+        {"with the offer", [this] { SkipToReward(); }},
+        {"under its advertisement",
+         [this] {
+             SkipToReward();
+             Tap("MultiplyReward");
+             WaitFor("Complete");
+         }},
+        {"during the coins", payWithCoins},
+        {"after the last coin",
+         [&] {
+             payWithCoins();
+             ASSERT_TRUE(StepUntil([] { return !paying(); }));
+             ASSERT_TRUE(IsShown("Win"));
+         }},
+    };
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"quit", [this] { Quit(); }},
+        {"pause, then kill",
+         [this] {
+             Send(PauseInput{true});
+             Kill();
+         }},
+    };
+    const double reward = levels().levelWinMoney();
+    const std::string save = Serialization::path();
+    for (const auto& [moment, reach] : moments) {
+        for (const auto& [interruption, interrupt] : interruptions) {
+            SCOPED_TRACE(fmt::format("{0}, {1}", moment, interruption));
+            Kill();
+            platform.files.contents.erase(save);
+            Restart();
+            WaitFor("Menu");
+            reach();
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE(fmt::format("start {0}", start));
+                interrupt();
+                Restart();
+                ExpectMenu("LEVEL 2", reward);
+            }
+        }
+    }
 }
 
 TEST_F(WholeLoop, StarsLightOneByOneInGameTimeBeforeTheButtonsAppear) {

@@ -96,6 +96,7 @@ private:
 
     void Restart(bool killed) {
         const double wealthBefore = _wealth;
+        const bool winUnpaid = _winUnpaid;
         platform.input.queued.clear();
         if (killed)
             Kill();
@@ -103,11 +104,15 @@ private:
             Send(QuitInput{});
         Driver::Restart();
         OpenBooks();
-        // A quit comes at the end of a frame, in which a payment may have begun.
+        // A win that was not yet paid is paid on the start. A quit comes at the end of a frame, in which a
+        // win or its payment may have come too.
+        const double gain = _wealth - wealthBefore;
         if (killed)
-            EXPECT_LE(_wealth, wealthBefore);
+            EXPECT_LE(gain, winUnpaid ? WinMoney : 0);
         else
-            EXPECT_THAT(_wealth - wealthBefore, testing::AnyOf(0, 2 * WinMoney, 3 * WinMoney));
+            EXPECT_THAT(gain, testing::AnyOf(0, WinMoney, 2 * WinMoney, 3 * WinMoney));
+        if (gain > 0)
+            ++_paidWins;
     }
 
     void CarryRacersOn() {

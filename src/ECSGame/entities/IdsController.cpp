@@ -19,7 +19,7 @@ IdsController* IdsController::instance() {
     return *created;
 }
 
-void IdsController::CheckLoadedWorld() const {
+void IdsController::CheckLoadedWorld() {
     Demand(manager().Count(TypeOf<Ids>()) <= 1, "there is one counter of ids");
 }
 

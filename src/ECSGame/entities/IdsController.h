@@ -30,7 +30,7 @@ public:
     static Entity GetEntity(std::int64_t id);
     static void RemoveEntity(std::int64_t id);
 
-    void CheckLoadedWorld() const override;
+    void CheckLoadedWorld() override;
 
     BOOST_DESCRIBE_CLASS(IdsController, (Controller), (), (), ())
 };

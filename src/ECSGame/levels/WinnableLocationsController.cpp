@@ -39,9 +39,24 @@ void WinnableLocationsController::InitDefault() {
     ECSUtils::AddComponent(e(), Level{});
 }
 
-void WinnableLocationsController::CheckLoadedWorld() const {
+void WinnableLocationsController::CheckLoadedWorld() {
     LocationsController::CheckLoadedWorld();
     Demand(ECSUtils::GetSingleEntity<Level>() == e(), "the level's state lies with its index");
+}
+
+void WinnableLocationsController::OnInited() {
+    _winPaymentStarted = false;
+    Event<>& paymentEnded = Require<PlayerMoneyController>().onSoakingEnded();
+    paymentEnded.Unsubscribe(_paymentEndedListener);
+    _paymentEndedListener = paymentEnded.Subscribe([this] { OnPaymentEnded(); });
+
+    if (state() != win)
+        return;
+    // Paid at once rather than with coins, since the coin effect may not be awake yet.
+    PlayerMoneyController& money = Require<PlayerMoneyController>();
+    if (!money.shouldSoak())
+        money.AddMoney(levelWinMoney(), false);
+    SettleWin();
 }
 
 void WinnableLocationsController::OnUpdate() {
@@ -100,6 +115,20 @@ void WinnableLocationsController::OnMatchLeft() {
 
 void WinnableLocationsController::GiveWinMoney(double multiplier) {
     Require<PlayerMoneyController>().AddMoneySoaked(multiplier * levelWinMoney(), 1, CurrencyType::Soft);
+    _winPaymentStarted = state() == win;
+}
+
+void WinnableLocationsController::OnPaymentEnded() {
+    if (_winPaymentStarted && !Require<PlayerMoneyController>().shouldSoak())
+        SettleWin();
+}
+
+void WinnableLocationsController::SettleWin() {
+    _winPaymentStarted = false;
+    if (state() != win)
+        return;
+    ChangeLocation();
+    GoToMenu();
 }
 
 int LevelBasedController::GetPrefabInd(int locationInd) const {

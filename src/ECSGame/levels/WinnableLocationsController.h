@@ -20,6 +20,11 @@ struct Level {
 
 /// The cycle of a level: in the menu, playing, won or lost. An operation that makes no sense in the
 /// current state does nothing.
+///
+/// A won level stays won until its reward has been paid, and in the step that pays the last of it the
+/// world moves on to the next level, in the menu. So every save holds a win either unpaid (no payment
+/// in the world), being paid (a payment in the world), or behind it, and a world loaded in the won state
+/// is settled accordingly, exactly once.
 class WinnableLocationsController : public LocationsController, public ILocationSet {
 public:
     struct Outcome {
@@ -51,7 +56,10 @@ public:
 
     int locationsCount() const override;
     void InitDefault() override;
-    void CheckLoadedWorld() const override;
+    void CheckLoadedWorld() override;
+    /// A win that a quit or a kill interrupted is credited here: its base reward, unless a payment of it
+    /// was saved, which goes on; then the next level, in the menu. Its offer is forfeited.
+    void OnInited() override;
     void OnLocationSet(int /*newLocationInd*/) override {}
 
 protected:
@@ -69,6 +77,13 @@ protected:
 private:
     /// False unless the level was being played.
     bool End(Level::State result);
+    /// Moves a won level on to the next one, in the menu.
+    void SettleWin();
+    void OnPaymentEnded();
+
+    /// The reward of the current win has been claimed in this run.
+    bool _winPaymentStarted = false;
+    ListenerId _paymentEndedListener{};
 
     BOOST_DESCRIBE_CLASS(WinnableLocationsController, (LocationsController, ILocationSet), (), (), ())
 };

@@ -46,8 +46,8 @@ void LocationsController::InitDefault() {
     SetLocation(defaultLocationInd());
 }
 
-void LocationsController::CheckLoadedWorld() const {
-    Demand(Utils::Between(currLocationInd(), 0, MaxLocationInd), "the level index is within reach");
+void LocationsController::CheckLoadedWorld() {
+    Demand(Utils::Between(currLocationInd(), NoLocation, MaxLocationInd), "the level index is within reach");
 }
 
 int LocationsController::defaultLocationInd() const {

@@ -6,7 +6,7 @@
 namespace VantorelTools {
 
 struct LocationsData {
-    /// -1 while no location is shown.
+    /// -1, LocationsController::NoLocation, while no location is shown.
     int currLocationInd = 0;
 
     BOOST_DESCRIBE_CLASS(LocationsData, (), (currLocationInd), (), ())
@@ -16,6 +16,8 @@ struct LocationsData {
 /// one is a separate choice.
 class LocationsController : public Controller {
 public:
+    /// The index while no location is shown.
+    static constexpr int NoLocation = -1;
     /// Beyond any lifetime of play; a save with a higher index is taken for damaged.
     static constexpr int MaxLocationInd = 10'000'000;
 
@@ -38,10 +40,10 @@ public:
     virtual void RestartLocation() { SetLocation(currLocationInd()); }
     virtual void SetLocation(int newLocationInd);
     virtual void DebugChangeLocation(int newLocationInd) { SetLocation(newLocationInd); }
-    virtual void HideLocations() { SetLocation(-1); }
+    virtual void HideLocations() { SetLocation(NoLocation); }
 
     void InitDefault() override;
-    void CheckLoadedWorld() const override;
+    void CheckLoadedWorld() override;
 
 protected:
     virtual int defaultLocationInd() const;

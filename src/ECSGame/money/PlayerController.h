@@ -17,7 +17,7 @@ public:
     static Entity entity() { return ECSUtils::GetSingleEntity<IsPlayer>(); }
 
     void InitDefault() override { ECSUtils::CreateEntity(IsPlayer{}); }
-    void CheckLoadedWorld() const override { entity(); }
+    void CheckLoadedWorld() override { entity(); }
 
     BOOST_DESCRIBE_CLASS(PlayerController, (Controller), (), (), ())
 };

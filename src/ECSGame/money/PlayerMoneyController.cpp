@@ -4,6 +4,7 @@
 #include "ECSGame/money/PlayerController.h"
 #include "ECSGame/money/views/MoneySoakEffect.h"
 #include "ECSGame/time/DurableProcess.h"
+#include "engine/base/Log.h"
 #include "utils/math/Numbers.h"
 
 #include <deque>
@@ -48,7 +49,7 @@ void PlayerMoneyController::InitDefault() {
     ECSUtils::AddComponent(PlayerController::entity(), PlayerMoney{});
 }
 
-void PlayerMoneyController::CheckLoadedWorld() const {
+void PlayerMoneyController::CheckLoadedWorld() {
     using Utils::IsSane;
     Demand(ECSUtils::GetSingleEntity<PlayerMoney>() == PlayerController::entity(),
            "the money is the player's");
@@ -57,9 +58,17 @@ void PlayerMoneyController::CheckLoadedWorld() const {
         Demand(IsSane(income.multiplier), "a multiplier of income is finite");
     });
     manager().ForEach<MoneySoaking>([](Entity e, const MoneySoaking& soaking) {
-        const auto timer = ECSUtils::Get<DurableProcess>(e);
+        DurableProcess& timer = World::current().Get<DurableProcess>(e);
         Demand(IsSane(soaking.totalIncome), "a payment is finite");
-        Demand(IsSane(timer.remaining()) && timer.speed() > 0 && !timer.paused, "a payment comes to an end");
+        Demand(IsSane(timer.remaining()), "a payment comes to an end");
+        if (timer.paused || !(timer.speed() > 0)) {
+            // It pays the chunks that it would have paid, in their usual rhythm, and nothing twice.
+            Log::Error("The save holds a coin payment of {0} that had stopped (paused: {1}, speed: {2}); it "
+                       "goes on at the usual speed",
+                       soaking.totalIncome, timer.paused, timer.speed());
+            timer.paused = false;
+            timer.SetSpeed(1);
+        }
     });
 }
 
@@ -170,8 +179,10 @@ void PlayerMoneyController::UpdateSoaking(Entity e, MoneySoaking& soaking, Durab
     timer.elapsed = 0;
     if (soaking.currency == CurrencyType::Soft)
         AddMoney(paidAfter(done + 1) - paidAfter(done), false);
-    if (soaking.moneyChunksCompleted >= chunks)
+    if (soaking.moneyChunksCompleted >= chunks) {
         ECSUtils::RemoveEntity(e);
+        _onSoakingEnded.Raise();
+    }
 }
 
 } // namespace VantorelTools

@@ -39,7 +39,10 @@ public:
     virtual void AddMoney(double income, bool regular);
     /// Pays over the next seconds, in step with the coin effect.
     void AddMoneySoaked(double income, double additionalMultiplier, CurrencyType currency);
+    /// Whether a soaked payment is under way.
     bool shouldSoak() const;
+    /// Raised in the step in which a soaked payment pays its last chunk.
+    Event<>& onSoakingEnded() { return _onSoakingEnded; }
     void AddExpForMoney(double /*money*/) {}
 
     /// The caller checks that the player can afford it.
@@ -58,7 +61,8 @@ public:
     double incomeMultiplier() { return incomeAdditionalMultiplier() * GetDurableIncomeMultiplier(); }
 
     void InitDefault() override;
-    void CheckLoadedWorld() const override;
+    /// A payment that had stopped goes on at its usual speed.
+    void CheckLoadedWorld() override;
     void OnInited() override;
 
     static void Annotate(Annotations<PlayerMoneyController>& annotations);
@@ -77,6 +81,7 @@ private:
     void UpdateSoaking(Entity e, MoneySoaking& soaking, DurableProcess& timer);
 
     Signal<double, double, const std::optional<std::string>&> _onMoneySpent;
+    Signal<> _onSoakingEnded;
 
     BOOST_DESCRIBE_CLASS(PlayerMoneyController, (Controller), (), (), ())
 };

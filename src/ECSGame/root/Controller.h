@@ -33,8 +33,9 @@ public:
     /// Creates this system's entities in a fresh world.
     virtual void InitDefault() {}
     /// Throws when this system could not run on the world that was just loaded, which then counts as a
-    /// broken save. That costs the player their progress, so be no stricter than running needs.
-    virtual void CheckLoadedWorld() const {}
+    /// broken save. That costs the player their progress, so be no stricter than running needs: a single
+    /// odd record that can be mended or dropped is, with an error in the log that names it.
+    virtual void CheckLoadedWorld() {}
     /// The world is ready, whether loaded or fresh.
     virtual void OnInited() {}
     /// Runs on every n-th frame.

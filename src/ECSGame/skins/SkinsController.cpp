@@ -32,7 +32,7 @@ void SkinsController::InitDefault() {
     AppendMissingSkins();
 }
 
-void SkinsController::CheckLoadedWorld() const {
+void SkinsController::CheckLoadedWorld() {
     Demand(manager().Has<SkinsData>(entity()) && manager().Has<DynamicBuffer<Skin>>(entity()),
            "each kind of skin has its list and its choice");
 }

@@ -41,7 +41,7 @@ public:
     virtual void UnlockSkin(int ind);
 
     void InitDefault() override;
-    void CheckLoadedWorld() const override;
+    void CheckLoadedWorld() override;
     void OnInited() override { AppendMissingSkins(); }
     int updateEvery() const override { return 2; }
 

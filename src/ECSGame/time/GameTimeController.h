@@ -25,7 +25,7 @@ public:
     float totalOfflineTime() const;
 
     void InitDefault() override;
-    void CheckLoadedWorld() const override { entity(); }
+    void CheckLoadedWorld() override { entity(); }
     void OnInited() override { UpdateTime(true); }
 
     static void Annotate(Annotations<GameTimeController>& annotations);

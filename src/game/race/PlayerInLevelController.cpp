@@ -1,8 +1,8 @@
 #include "game/race/PlayerInLevelController.h"
 
-#include "ECSGame/locations/LocationsView.h"
 #include "game/TarquenSystems.h"
 #include "game/race/TarquenLevelsController.h"
+#include "game/views/TarquenLevelsView.h"
 #include "utils/RandomUtils.h"
 #include "utils/math/Numbers.h"
 
@@ -45,8 +45,9 @@ TarquenLevelsController& PlayerInLevelController::levelsController() {
 }
 
 const LevelConfig* PlayerInLevelController::levelConfig() {
-    const LocationView* level = LocationsView::instance()->_currLocationView();
-    return level ? &level->object().RequireComponent<LevelConfig>() : nullptr;
+    const Ref<TarquenLevelsView> levels = TarquenLevelsView::instance();
+    const TarquenLevelView* shown = levels ? levels->shownLocationView().get() : nullptr;
+    return shown ? &shown->config() : nullptr;
 }
 
 LevelSegmentType PlayerInLevelController::GetZoneType(float x) const {
@@ -92,7 +93,7 @@ int PlayerInLevelController::GetRandSkinInd() const {
         Utils::Without(Utils::GetIndsList(skins.viewConfigs()), skins.activeSkinInd()));
 }
 
-void PlayerInLevelController::CheckLoadedWorld() const {
+void PlayerInLevelController::CheckLoadedWorld() {
     manager().ForEach<PlayerInLevel>([](Entity, const PlayerInLevel& racer) {
         Demand(ParseEnum<PlayerType>(EnumName(racer.type)).has_value(), "a racer is of a known type");
     });

@@ -14,7 +14,7 @@ class PlayerInLevelController : public Controller, public ILocationSet {
 public:
     static const GeneralConfig& config() { return *GeneralConfig::instance(); }
     static TarquenLevelsController& levelsController();
-    /// Of the current level; null while no level is shown.
+    /// Of the level view on screen, whose track is the one laid; null while none is shown.
     static const LevelConfig* levelConfig();
 
     /// The racers 0, 1 and 2 as they were last created or moved.
@@ -43,7 +43,7 @@ public:
     int GetRandSkinInd() const;
 
     void OnInited() override;
-    void CheckLoadedWorld() const override;
+    void CheckLoadedWorld() override;
     void OnLocationSet(int /*newLocationInd*/) override { CreateRacers(); }
 
     static void Annotate(Annotations<PlayerInLevelController>& annotations);

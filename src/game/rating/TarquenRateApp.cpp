@@ -53,7 +53,7 @@ void TarquenRateApp::InitDefault() {
     ECSUtils::CreateEntity(RateUsData{});
 }
 
-void TarquenRateApp::CheckLoadedWorld() const {
+void TarquenRateApp::CheckLoadedWorld() {
     Demand(manager().Count(TypeOf<RateUsData>()) <= 1, "there is one record of rating requests");
 }
 

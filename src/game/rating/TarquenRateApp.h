@@ -30,7 +30,7 @@ public:
     void SetDebugTime(float time);
 
     void InitDefault() override;
-    void CheckLoadedWorld() const override;
+    void CheckLoadedWorld() override;
     void OnInited() override;
     int updateEvery() const override { return 30; }
 
