@@ -9,8 +9,6 @@
 namespace Testing {
 namespace {
 
-constexpr double WinMoney = 50;
-
 /// Plays the real game without any sense, and keeps the books while it does.
 class RandomPlayer : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -36,6 +34,9 @@ private:
     T OneOf(const std::vector<T>& options) {
         return options[_random() % options.size()];
     }
+
+    /// What the level being won pays, before an advertisement multiplies it.
+    static double WinMoney() { return levels().levelWinMoney(); }
 
     /// Everything that the player has been granted: in hand, on its way, or spent on skins.
     static double Wealth() {
@@ -63,7 +64,7 @@ private:
         ASSERT_GE(money(), 0);
         if (gain == 0)
             return;
-        ASSERT_THAT(gain, testing::AnyOf(WinMoney, 2 * WinMoney, 3 * WinMoney));
+        ASSERT_THAT(gain, testing::AnyOf(WinMoney(), 2 * WinMoney(), 3 * WinMoney()));
         ASSERT_TRUE(std::exchange(_winUnpaid, false)) << "a payment without a win, in frame " << _frames;
         ++_paidWins;
     }
@@ -107,7 +108,7 @@ private:
         if (killed)
             EXPECT_LE(_wealth, wealthBefore);
         else
-            EXPECT_THAT(_wealth - wealthBefore, testing::AnyOf(0, 2 * WinMoney, 3 * WinMoney));
+            EXPECT_THAT(_wealth - wealthBefore, testing::AnyOf(0, 2 * WinMoney(), 3 * WinMoney()));
     }
 
     void CarryRacersOn() {
