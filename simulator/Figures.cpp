@@ -203,7 +203,7 @@ std::vector<Figures::Target> Figures::Targets() const {
             rewardGrows = rewardGrows && run->levels[i].reward > run->levels[i - 1].reward;
     const auto earned = Earned(false);
     const double firstReward = earned.empty() ? NAN : earned.front();
-    const double lastReward = earned.size() < 2 ? NAN : earned.back() - earned[earned.size() - 2];
+    const double lastReward = earned.size() < 2 ? firstReward : earned.back() - earned[earned.size() - 2];
     targets.push_back(
         {"the reward grows with the level",
          fmt::format("{0:.0f} on level 1, {1:.0f} on level {2}", firstReward, lastReward, _levels),

@@ -29,7 +29,10 @@ public:
     }
 
     /// What shutting down logs is no figure of the balance.
-    ~Session() { TakeErrors(); }
+    ~Session() {
+        Kill();
+        TakeErrors();
+    }
 
     void PlayAll() {
         const auto& skins = Controller::Require<MoneySkinController>();

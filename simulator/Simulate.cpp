@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -36,12 +37,15 @@ std::vector<double> NumbersIn(const std::string& list) {
     return numbers;
 }
 
+constexpr const char* Usage =
+    "options: --levels 100 --seeds 4 --reactions 0.3,0.6,1.2 --jobs 5 --picture file.svg";
+
 Options Parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (i + 1 >= argc)
-            throw std::invalid_argument(fmt::format("{0} needs a value", name));
+            throw std::invalid_argument(fmt::format("{0} needs a value; {1}", name, Usage));
         const std::string value = argv[++i];
         if (name == "--reactions")
             options.reactions = NumbersIn(value);
@@ -54,8 +58,12 @@ Options Parse(int argc, char** argv) {
         else if (name == "--picture")
             options.picture = value;
         else
-            throw std::invalid_argument(fmt::format("unknown option {0}", name));
+            throw std::invalid_argument(fmt::format("unknown option {0}; {1}", name, Usage));
     }
+    if (options.levels < 1 || options.seeds < 1 ||
+        std::ranges::any_of(options.reactions, [](double r) { return !(r >= 0); }))
+        throw std::invalid_argument(
+            fmt::format("play at least one level and one seed, never early; {0}", Usage));
     return options;
 }
 
