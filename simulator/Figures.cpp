@@ -138,8 +138,7 @@ std::vector<int> Figures::SkinLevels(bool ads) const {
     }
 }
 
-std::vector<Figures::Target> Figures::Targets() const {
-    std::vector<Target> targets;
+void Figures::AddRaceTargets(std::vector<Target>& targets) const {
     const auto prompt = Runs(PromptReaction);
     const auto levelSeconds = [&](int level) {
         std::vector<double> seconds;
@@ -177,7 +176,9 @@ std::vector<Figures::Target> Figures::Targets() const {
         bandMeans += fmt::format("{0}{1:.1f}", bandMeans.empty() ? "" : ", ", mean);
     }
     targets.push_back({"each band longer than the one before", bandMeans + " s", growing && !prompt.empty()});
+}
 
+void Figures::AddStarTargets(std::vector<Target>& targets) const {
     const auto threeStars = [&](double reaction) {
         int three = 0;
         int all = 0;
@@ -196,9 +197,12 @@ std::vector<Figures::Target> Figures::Targets() const {
     targets.push_back(
         {fmt::format("three stars on at most {0:.1f} % at {1} s", SlowThreeStarsAtMost * 100, SlowReaction),
          fmt::format("{0:.1f} %", slowStars * 100), slowStars <= SlowThreeStarsAtMost});
+}
 
-    bool rewardGrows = true;
-    for (const RunResult* run : MoneyRuns(false))
+void Figures::AddMoneyTargets(std::vector<Target>& targets) const {
+    const auto moneyRuns = MoneyRuns(false);
+    bool rewardGrows = !moneyRuns.empty();
+    for (const RunResult* run : moneyRuns)
         for (std::size_t i = 1; i < run->levels.size(); ++i)
             rewardGrows = rewardGrows && run->levels[i].reward > run->levels[i - 1].reward;
     const auto earned = Earned(false);
@@ -207,10 +211,9 @@ std::vector<Figures::Target> Figures::Targets() const {
     targets.push_back(
         {"the reward grows with the level",
          fmt::format("{0:.0f} on level 1, {1:.0f} on level {2}", firstReward, lastReward, _levels),
-         rewardGrows && !MoneyRuns(false).empty()});
+         rewardGrows});
 
     const auto skins = SkinLevels(false);
-    const auto moneyRuns = MoneyRuns(false);
     const std::size_t skinsToBuy = moneyRuns.empty() ? 0 : moneyRuns.front()->lockedSkins;
     std::vector<int> gaps;
     std::adjacent_difference(skins.begin(), skins.end(), std::back_inserter(gaps));
@@ -221,11 +224,19 @@ std::vector<Figures::Target> Figures::Targets() const {
     targets.push_back({fmt::format("at most {0} levels between two skins", MostLevelsBetweenSkins),
                        fmt::format("at most {0}", widest),
                        !skins.empty() && widest <= MostLevelsBetweenSkins});
-    targets.push_back(
-        {fmt::format("the last skin between levels {0} and {1}", LastSkinFrom, LastSkinBy),
-         skins.size() < skinsToBuy ? fmt::format("{0} of {1} bought", skins.size(), skinsToBuy)
-                                   : fmt::format("level {0}", skins.back()),
-         skins.size() == skinsToBuy && skins.back() >= LastSkinFrom && skins.back() <= LastSkinBy});
+    targets.push_back({fmt::format("the last skin between levels {0} and {1}", LastSkinFrom, LastSkinBy),
+                       skins.empty() || skins.size() < skinsToBuy
+                           ? fmt::format("{0} of {1} bought", skins.size(), skinsToBuy)
+                           : fmt::format("level {0}", skins.back()),
+                       !skins.empty() && skins.size() == skinsToBuy && skins.back() >= LastSkinFrom &&
+                           skins.back() <= LastSkinBy});
+}
+
+std::vector<Figures::Target> Figures::Targets() const {
+    std::vector<Target> targets;
+    AddRaceTargets(targets);
+    AddStarTargets(targets);
+    AddMoneyTargets(targets);
     return targets;
 }
 

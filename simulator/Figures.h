@@ -64,6 +64,9 @@ private:
     /// Those whose balance shows what winning pays, without or with advertisements.
     std::vector<const RunResult*> MoneyRuns(bool ads) const;
     std::vector<Target> Targets() const;
+    void AddRaceTargets(std::vector<Target>& targets) const;
+    void AddStarTargets(std::vector<Target>& targets) const;
+    void AddMoneyTargets(std::vector<Target>& targets) const;
     void PrintRaces(std::ostream& out) const;
     void PrintSkins(std::ostream& out) const;
 

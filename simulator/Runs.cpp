@@ -20,16 +20,16 @@ namespace {
 /// A real phone's frame: short enough that no racer steps over a wall.
 constexpr std::chrono::duration<double> FrameTime = 1s / 60.0;
 
-class Session : public GamePlayer {
+class Playthrough : public GamePlayer {
 public:
-    Session(const Run& run, RunReport& report) : _run(run), _report(report) {
+    Playthrough(const Run& run, RunReport& report) : _run(run), _report(report) {
         frameTime = FrameTime;
         StartGame(GameSetup(), run.seed);
         levels().onPlay().Subscribe([this] { _playedAt = platform.clock.real; });
     }
 
     /// What shutting down logs is no figure of the balance.
-    ~Session() {
+    ~Playthrough() {
         Kill();
         TakeErrors();
     }
@@ -105,7 +105,7 @@ private:
 } // namespace
 
 void Play(const Run& run, RunReport& report) {
-    Session(run, report).PlayAll();
+    Playthrough(run, report).PlayAll();
 }
 
 } // namespace Simulator
