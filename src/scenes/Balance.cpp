@@ -25,12 +25,22 @@ void BuildBalance() {
     // The debug panel's pages are captioned with these objects' names.
     SceneObject& balance = SceneObject::Create("Balance");
     auto& general = balance.CreateChild("General").AddComponent<GeneralConfig>();
-    general.basicSpeed = 3;
+    general.basicSpeed = 5;
     general.playerTypes = SpeedTable();
 
-    balance.CreateChild("Levels").AddComponent<LevelGeneratorConfig>();
-    balance.CreateChild("Money").AddComponent<MoneyConfig>();
-    balance.CreateChild("Prices").AddComponent<TarquenMoneySkinConfig>();
+    auto& levels = balance.CreateChild("Levels").AddComponent<LevelGeneratorConfig>();
+    levels.startLevelLength = 42;
+    levels.incLevelLength = 1;
+    levels.minSegmentLength = 4;
+    levels.maxSegmentLength = 7;
+
+    auto& money = balance.CreateChild("Money").AddComponent<MoneyConfig>();
+    money.levelWinMoneyBase = 20;
+    money.levelWinMoneyCoef = 5;
+
+    auto& prices = balance.CreateChild("Prices").AddComponent<TarquenMoneySkinConfig>();
+    prices.priceBase = 100;
+    prices.priceMul = 180;
     balance.CreateChild("Progress").AddComponent<TarquenProgressSkinConfig>();
     balance.CreateChild("View").AddComponent<GeneralViewConfig>();
 }

@@ -1,6 +1,7 @@
 #include "ECSGame/skins/views/RewardProgressWindow.h"
 #include "ECSGame/skins/views/SkinsWindow.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "game/config/EconomyConfigs.h"
 #include "scenes/kit/Controls.h"
 #include "support/GameTest.h"
 
@@ -23,25 +24,30 @@ protected:
 };
 
 TEST_F(SkinShop, SellsOnlyAtFullPriceAndUntilNothingIsLeft) {
-    TarquenRoot::instance()->money->SetStartMoney(199);
+    const auto& prices = *TarquenMoneySkinConfig::instance();
+    TarquenRoot::instance()->money->SetStartMoney(prices.priceBase - 1);
     Tap("Unlock");
     EXPECT_FALSE(Shown("Unlock").RequireComponent<Button>().interactable());
 
-    TarquenRoot::instance()->money->SetStartMoney(5000);
+    constexpr double Savings = 100'000;
+    TarquenRoot::instance()->money->SetStartMoney(Savings);
     Step();
+    int spent = 0;
     for (int bought = 0; bought < 8; ++bought) {
-        EXPECT_EQ(TextOf("Price"), std::to_string(200 + 2 * bought));
+        const int price = prices.priceBase + prices.priceMul * bought;
+        EXPECT_EQ(TextOf("Price"), std::to_string(price));
         Tap("Unlock");
+        spent += price;
     }
     EXPECT_FALSE(IsShown("Unlock") || IsShown("Locked"));
-    EXPECT_EQ(money(), 5000 - 1656);
+    EXPECT_EQ(money(), Savings - spent);
 }
 
 TEST_F(SkinShop, OnlyAnOwnedSkinCanBePutOnAndThePreviewGoesWithTheWindow) {
     TapSlot(4);
     EXPECT_EQ(skins().activeSkinInd(), 0);
 
-    TarquenRoot::instance()->money->SetStartMoney(200);
+    TarquenRoot::instance()->money->SetStartMoney(TarquenMoneySkinConfig::instance()->priceBase);
     Step();
     Tap("Unlock");
     const int bought = skins().activeSkinInd();

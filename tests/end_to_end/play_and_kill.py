@@ -70,6 +70,7 @@ def wait_for_a_save(game, save, written):
 
 
 def play_one_level(program, home):
+    """Gives the progress it made: the next level, and the reward."""
     game, log = start_logged(program, home)
     try:
         window = Window()
@@ -82,10 +83,12 @@ def play_one_level(program, home):
     finally:
         game.kill()
         print(log.read_text(), end="")
-    assert real_game.read_progress(home) == (1, 50), real_game.read_progress(home)
+    progress = real_game.read_progress(home)
+    assert progress[0] == 1 and progress[1] > 0, progress
+    return progress
 
 
-def kill_at_random(program, home, kills):
+def kill_at_random(program, home, kills, progress):
     """Every other kill follows a request to quit closely, so that many fall into the writing of a save."""
     save = real_game.save_path(home)
     start = lambda: real_game.start(program, home, subprocess.DEVNULL, SDL_VIDEODRIVER="offscreen")
@@ -104,7 +107,7 @@ def kill_at_random(program, home, kills):
         finally:
             game.send_signal(signal.SIGKILL)
             game.wait()
-        assert real_game.read_progress(home) == (1, 50), f"progress was lost at kill {kill}"
+        assert real_game.read_progress(home) == progress, f"progress was lost at kill {kill}"
         assert not list(save.parent.glob(save.name + ".*")), f"a start refused the save before kill {kill}"
 
 
@@ -153,12 +156,11 @@ def leave_on_the_win_window(program, home, reward, leave):
 
 def main(program, kills="200"):
     with tempfile.TemporaryDirectory() as folder:
-        play_one_level(program, pathlib.Path(folder))
-        reward = real_game.read_progress(pathlib.Path(folder))[1]
-        kill_at_random(program, pathlib.Path(folder), int(kills))
+        progress = play_one_level(program, pathlib.Path(folder))
+        kill_at_random(program, pathlib.Path(folder), int(kills), progress)
     for leave in close, send_to_background_and_kill:
         with tempfile.TemporaryDirectory() as folder:
-            leave_on_the_win_window(program, pathlib.Path(folder), reward, leave)
+            leave_on_the_win_window(program, pathlib.Path(folder), progress[1], leave)
     print(f"Played a level with real clicks; its progress survived {kills} kills. A win left on its window, "
           "closed or sent to the background and killed, was paid once on the next start.")
 

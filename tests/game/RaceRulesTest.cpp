@@ -1,5 +1,6 @@
 #include "core/balance/ConfigExportImport.h"
 #include "core/time/DebugSettings.h"
+#include "game/config/EconomyConfigs.h"
 #include "game/config/LevelGeneratorConfig.h"
 #include "game/config/TarquenMoneySkinsViewConfig.h"
 #include "support/GameTest.h"
@@ -96,15 +97,16 @@ TEST_F(RaceRules, TheWinWindowOpensAlsoWhenTheViewNeverSawThePlaying) {
 
 TEST_F(RaceRules, GeneratedTracksKeepTheirShapeAndStayTheSame) {
     StartGame();
+    const auto& shape = *LevelGeneratorConfig::instance();
     LevelConfig config;
     config.isRandom = true;
     for (int level = 0; level < 30; ++level) {
         const Track& track = config.GetSegment(level);
-        ASSERT_EQ(track.size(), 20 + 5 * level);
+        ASSERT_EQ(track.size(), shape.startLevelLength + shape.incLevelLength * level);
         EXPECT_THAT(std::span(track).first(4), ElementsAre(Road, Road, Road, testing::Ne(Road)));
         EXPECT_EQ(Utils::IndexOf(track, Finish), Utils::LastInd(track));
         EXPECT_TRUE(std::ranges::search_n(track, 2, Wall).empty());
-        EXPECT_TRUE(std::ranges::search_n(track, 6, Water).empty());
+        EXPECT_TRUE(std::ranges::search_n(track, shape.maxSegmentLength + 1, Water).empty());
         EXPECT_EQ(&config.GetSegment(level), &track);
     }
     LevelGeneratorConfig::instance()->startLevelLength = -7;
@@ -123,14 +125,19 @@ TEST_F(RaceRules, OnlyConfiguredSkinsAreBoughtAndTheSavedListIsNeverCut) {
     const auto& looks = *TarquenMoneySkinsViewConfig::instance();
     EXPECT_EQ(looks.playerIcon(), looks.skins[0].ico);
 
-    PlayerMoneyController::instance()->SetStartMoney(199);
+    PlayerMoneyController::instance()->SetStartMoney(skins().GetSkinPrice(1) - 1);
     skins().BuyRandomSkin();
     EXPECT_EQ(skins().unlockedSkinsCount(), 1);
-    PlayerMoneyController::instance()->SetStartMoney(10'000);
+    constexpr double Savings = 100'000;
+    PlayerMoneyController::instance()->SetStartMoney(Savings);
     Utils::Repeat(20, [] { skins().BuyRandomSkin(); });
     EXPECT_EQ(skins().unlockedSkinsCount(), 9);
     EXPECT_EQ(skins().skinsCount(), 30);
-    EXPECT_EQ(money(), 10'000 - (200 + 214) * 4);
+    const auto& prices = *TarquenMoneySkinConfig::instance();
+    int spent = 0;
+    for (int bought = 0; bought < 8; ++bought)
+        spent += prices.priceBase + prices.priceMul * bought;
+    EXPECT_EQ(money(), Savings - spent);
 }
 
 TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
@@ -143,11 +150,11 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
         {R"("segmentLength":1)", R"("segmentLength":0)", "GeneralConfig.segmentLength cannot be 0"},
         {R"("playersCount":3)", R"("playersCount":0)", "playersCount cannot be 0"},
         {R"("playersCount":3)", R"("playersCount":2000000000)", "playersCount cannot be 2000000000"},
-        {R"("basicSpeed":3)", R"("basicSpeed":"NaN")", "basicSpeed cannot be nan"},
+        {R"("basicSpeed":5)", R"("basicSpeed":"NaN")", "basicSpeed cannot be nan"},
         {R"({"type":0,"speedCoef":1,"allowed":true},)", "", "playerTypes.Runner cannot be without Road"},
-        {R"("minSegmentLength":3)", R"("minSegmentLength":9)", "minSegmentLength cannot be 9"},
-        {R"("incLevelLength":5)", R"("incLevelLength":2000000000)", "incLevelLength"},
-        {R"("priceBase":200)", R"("priceBase":])", "TarquenMoneySkinConfig is ignored"},
+        {R"("minSegmentLength":4)", R"("minSegmentLength":9)", "minSegmentLength cannot be 9"},
+        {R"("incLevelLength":1)", R"("incLevelLength":2000000000)", "incLevelLength"},
+        {R"("priceBase":100)", R"("priceBase":])", "TarquenMoneySkinConfig is ignored"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.to);
@@ -184,10 +191,11 @@ TEST_F(RaceRules, OneBadBalanceValueCostsNoOtherValueOfItsBlock) {
 
 TEST_F(RaceRules, TheBalanceTextIsAppliedByPositionAndAtStartOnlyWhenWhole) {
     StartGame();
+    const float authoredSpeed = general().basicSpeed;
     const std::string original = ConfigExportImport::Export();
     EXPECT_THAT(original,
-                HasSubstr("\n\nLevelGeneratorConfig:\n{\"incLevelLength\":5,\"startLevelLength\":20,"
-                          "\"minSegmentLength\":3,\"maxSegmentLength\":5}\n\nMoneyConfig:\n"));
+                HasSubstr("\n\nLevelGeneratorConfig:\n{\"incLevelLength\":1,\"startLevelLength\":42,"
+                          "\"minSegmentLength\":4,\"maxSegmentLength\":7}\n\nMoneyConfig:\n"));
     ConfigExportImport::Import(original);
     EXPECT_EQ(ConfigExportImport::Export(), original);
 
@@ -200,7 +208,7 @@ TEST_F(RaceRules, TheBalanceTextIsAppliedByPositionAndAtStartOnlyWhenWhole) {
     EXPECT_EQ(general().basicSpeed, 7);
     platform.files.SetAsset("settings/BuildModeSettings.json", R"({"_mode": 2})");
     Restart();
-    EXPECT_EQ(general().basicSpeed, 3);
+    EXPECT_EQ(general().basicSpeed, authoredSpeed);
 }
 
 } // namespace

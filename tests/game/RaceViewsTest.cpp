@@ -8,6 +8,7 @@
 #include "game/views/TarquenLevelsView.h"
 #include "scenes/MainScene.h"
 #include "support/Driver.h"
+#include "utils/Collections.h"
 
 namespace Testing {
 namespace {
@@ -58,13 +59,13 @@ TEST_F(RaceViews, EachSegmentIsLaidInTheMiddleOfItsSpan) {
     const TarquenLevelsView& view = *TarquenLevelsView::instance();
     const TarquenLevelView& level = *view.shownLocationView();
     const Track& track = level.config().GetSegment(7);
-    ASSERT_EQ(level.object().children().size(), 55u);
+    ASSERT_EQ(level.object().children().size(), track.size());
     for (int index = 0; const SceneObject* segment : level.object().children()) {
         EXPECT_EQ(segment->name(), EnumName(track[index]));
         EXPECT_EQ(segment->position(), Vector3(2 * index++ + 1, 0, 0));
         EXPECT_EQ(segment->localScale(), Vector3(1, 1, 3));
     }
-    EXPECT_EQ(level.finishPos, 109);
+    EXPECT_EQ(level.finishPos, 2 * Utils::LastInd(track) + 1);
 }
 
 TEST_F(RaceViews, TheRulesReadTheTrackOfTheLevelOnScreen) {
@@ -80,22 +81,26 @@ TEST_F(RaceViews, TheRulesReadTheTrackOfTheLevelOnScreen) {
 
 TEST_F(RaceViews, TheClipAndTheHeightFollowGroundAndType) {
     levels().SetLocation(2);
+    Step();
+    const Track& track = TarquenLevelsView::instance()->shownLocationView()->config().GetSegment(2);
+    const auto middleOfFirst = [&](LevelSegmentType ground) { return Utils::IndexOf(track, ground) + 0.5f; };
+    const float water = middleOfFirst(LevelSegmentType::Water);
     GeneralConfig::instance()->AISwitchPerSec = 0;
-    Put(2, Swimmer, 6);
+    Put(2, Swimmer, water);
     EXPECT_EQ(Clip(2), "idle");
-    EXPECT_EQ(View(2).object().position(), Vector3(6, -0.2f, 4));
+    EXPECT_EQ(View(2).object().position(), Vector3(water, -0.2f, 4));
 
     levels().Play();
-    const std::pair<float, std::array<std::string_view, 3>> cases[] = {
-        {1.5f, {"run_pro", "run_spear", "run_noob"}},
-        {13.5f, {"idle", "jump", "idle"}},
-        {6.5f, {"swim_noob", "swim_noob", "swim_pro"}},
-        {29.5f, {"idle", "idle", "idle"}}};
-    for (const auto& [x, clips] : cases) {
+    const std::pair<LevelSegmentType, std::array<std::string_view, 3>> cases[] = {
+        {LevelSegmentType::Road, {"run_pro", "run_spear", "run_noob"}},
+        {LevelSegmentType::Wall, {"idle", "jump", "idle"}},
+        {LevelSegmentType::Water, {"swim_noob", "swim_noob", "swim_pro"}},
+        {LevelSegmentType::Finish, {"idle", "idle", "idle"}}};
+    for (const auto& [ground, clips] : cases) {
         for (const PlayerType type : {Runner, Jumper, Swimmer}) {
-            Put(2, type, x);
-            EXPECT_EQ(Clip(2), clips[static_cast<int>(type)]) << EnumName(type) << " at " << x;
-            EXPECT_EQ(View(2).object().position().y, x == 6.5f ? -0.2f : 0);
+            Put(2, type, middleOfFirst(ground));
+            EXPECT_EQ(Clip(2), clips[static_cast<int>(type)]) << EnumName(type) << " on " << EnumName(ground);
+            EXPECT_EQ(View(2).object().position().y, ground == LevelSegmentType::Water ? -0.2f : 0);
         }
     }
 }
@@ -143,8 +148,9 @@ TEST_F(RaceViews, ThePlainFollowCameraKeepsItsOffset) {
     SceneObject& camera = SceneObject::Create("camera").AddComponent<TarqCamera>().object();
     camera.SetPosition({-3, 2, 0});
     Step();
-    Put(0, Runner, 4);
-    EXPECT_EQ(camera.position(), Vector3(1, 2, 0));
+    // On the road, where the racer keeps its height.
+    Put(0, Runner, 2);
+    EXPECT_EQ(camera.position(), Vector3(-1, 2, 0));
 }
 
 } // namespace

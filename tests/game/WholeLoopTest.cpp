@@ -3,6 +3,7 @@
 #include "ECSGame/skins/MoneySkinController.h"
 #include "engine/app/Time.h"
 #include "engine/resources/Templates.h"
+#include "game/config/EconomyConfigs.h"
 #include "game/windows/TarquenWinLevelWindow.h"
 #include "support/GameTest.h"
 #include "ui/windows/MessageWindow.h"
@@ -16,6 +17,11 @@ protected:
     WholeLoop() { StartGame(); }
 
     static TarquenWinLevelWindow& window() { return *Window::Get<TarquenWinLevelWindow>(); }
+    /// What winning the level, counted from 1, pays before an advertisement multiplies it.
+    static int RewardOf(int level) {
+        const auto& money = *MoneyConfig::instance();
+        return money.levelWinMoneyBase + money.levelWinMoneyCoef * (level - 1);
+    }
     static bool paying() { return TarquenRoot::instance()->money->shouldSoak(); }
     static bool offerIsUsable() { return Shown("MultiplyReward").RequireComponent<Button>().interactable(); }
 
@@ -42,9 +48,9 @@ protected:
 TEST_F(WholeLoop, FiveLevelsWithAdvertisementsAPurchaseAndARestartPayExactly) {
     RaceToReward();
     EXPECT_EQ(TextOf("Win/Headline"), "LEVEL 1\nCOMPLETED!");
-    EXPECT_EQ(TextOf("Reward"), "50");
+    EXPECT_EQ(TextOf("Reward"), std::to_string(RewardOf(1)));
     Tap("Next");
-    double balance = 50;
+    double balance = RewardOf(1);
     ExpectMenu("LEVEL 2", balance);
 
     // A watched advertisement.
@@ -53,9 +59,9 @@ TEST_F(WholeLoop, FiveLevelsWithAdvertisementsAPurchaseAndARestartPayExactly) {
     Tap("MultiplyReward");
     EndAdWith("Complete");
     Step(500ms);
-    EXPECT_EQ(TextOf("Reward"), std::to_string(50 * multiplier));
+    EXPECT_EQ(TextOf("Reward"), std::to_string(RewardOf(2) * multiplier));
     EXPECT_EQ(money(), balance);
-    ExpectMenu("LEVEL 3", balance += 50 * multiplier);
+    ExpectMenu("LEVEL 3", balance += RewardOf(2) * multiplier);
 
     // A failed one.
     RaceToReward();
@@ -64,15 +70,17 @@ TEST_F(WholeLoop, FiveLevelsWithAdvertisementsAPurchaseAndARestartPayExactly) {
     Step(2s);
     EXPECT_EQ(money(), balance);
     Tap("Next");
-    ExpectMenu("LEVEL 4", balance += 50);
+    ExpectMenu("LEVEL 4", balance += RewardOf(3));
 
+    const int price = TarquenMoneySkinConfig::instance()->priceBase;
+    ASSERT_GE(balance, price) << "three wins should buy the first skin";
     Tap("Skins");
     WaitFor("Unlock");
     Tap("Unlock");
     const int bought = Controller::Require<MoneySkinController>().activeSkinInd();
     EXPECT_NE(bought, 0);
     Tap("SkinsWindow/Close");
-    ExpectMenu("LEVEL 4", balance -= 200);
+    ExpectMenu("LEVEL 4", balance -= price);
 
     // None to be had.
     AdsSettings::instance().mockedAdsSimulateNoAds = true;
@@ -80,15 +88,15 @@ TEST_F(WholeLoop, FiveLevelsWithAdvertisementsAPurchaseAndARestartPayExactly) {
     EXPECT_FALSE(offerIsUsable());
     Tap("MultiplyReward");
     Tap("Next");
-    ExpectMenu("LEVEL 5", balance += 50);
+    ExpectMenu("LEVEL 5", balance += RewardOf(4));
 
     // The game is closed while the coins are landing.
     RaceToReward();
     Tap("Next");
-    ASSERT_TRUE(StepUntil([&] { return money() > balance + 10; }));
-    ASSERT_LT(money(), balance + 40);
+    ASSERT_TRUE(StepUntil([&] { return money() > balance + RewardOf(5) / 5; }));
+    ASSERT_LT(money(), balance + RewardOf(5) * 4 / 5);
     Restart();
-    ExpectMenu("LEVEL 6", balance += 50);
+    ExpectMenu("LEVEL 6", balance += RewardOf(5));
     EXPECT_EQ(racers().player().skinInd, bought);
 }
 
@@ -195,7 +203,7 @@ TEST_F(WholeLoop, NextDoesNothingWhileAnAdvertisementIsPendingOrOncePayingHasBeg
         window().OnXRewardAdWatched();
         Step(700ms);
     }
-    ExpectMenu("LEVEL 2", 50 * window().xRewardForAd());
+    ExpectMenu("LEVEL 2", RewardOf(1) * window().xRewardForAd());
 }
 
 TEST_F(WholeLoop, PayoutGoesOnWhenALongFrameSkipsTheCoins) {
@@ -207,7 +215,7 @@ TEST_F(WholeLoop, PayoutGoesOnWhenALongFrameSkipsTheCoins) {
     Step();
     ASSERT_TRUE(paying());
     ASSERT_FALSE(WinLevelWindow::moneySoakIsPlaying());
-    ExpectMenu("LEVEL 2", 50);
+    ExpectMenu("LEVEL 2", RewardOf(1));
 }
 
 TEST_F(WholeLoop, WorldResetEndsWhateverTheWinWindowWasAboutToDo) {
@@ -274,7 +282,7 @@ TEST_F(WholeLoop, MessageOrQuestionOverTheWinWindowLeavesItOpen) {
     Tap("Yes");
     EXPECT_TRUE(answer.result());
     Tap("Next");
-    ExpectMenu("LEVEL 2", 50);
+    ExpectMenu("LEVEL 2", RewardOf(1));
 }
 
 TEST_F(WholeLoop, LostLevelGoesOnForAnAdvertisementOrStartsAgain) {

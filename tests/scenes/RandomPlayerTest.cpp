@@ -9,8 +9,6 @@
 namespace Testing {
 namespace {
 
-constexpr double WinMoney = 50;
-
 /// Plays the real game without any sense, and keeps the books while it does.
 class RandomPlayer : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -36,6 +34,9 @@ private:
     T OneOf(const std::vector<T>& options) {
         return options[_random() % options.size()];
     }
+
+    /// What the level being won pays, before an advertisement multiplies it.
+    static double WinMoney() { return levels().levelWinMoney(); }
 
     /// Everything that the player has been granted: in hand, on its way, or spent on skins.
     static double Wealth() {
@@ -63,7 +64,7 @@ private:
         ASSERT_GE(money(), 0);
         if (gain == 0)
             return;
-        ASSERT_THAT(gain, testing::AnyOf(WinMoney, 2 * WinMoney, 3 * WinMoney));
+        ASSERT_THAT(gain, testing::AnyOf(WinMoney(), 2 * WinMoney(), 3 * WinMoney()));
         ASSERT_TRUE(std::exchange(_winUnpaid, false)) << "a payment without a win, in frame " << _frames;
         ++_paidWins;
     }
@@ -97,6 +98,8 @@ private:
     void Restart(bool killed) {
         const double wealthBefore = _wealth;
         const bool winUnpaid = _winUnpaid;
+        // The start that credits a win moves on to the next level, whose reward differs.
+        const double winMoney = WinMoney();
         platform.input.queued.clear();
         if (killed)
             Kill();
@@ -108,9 +111,9 @@ private:
         // win or its payment may have come too.
         const double gain = _wealth - wealthBefore;
         if (killed)
-            EXPECT_LE(gain, winUnpaid ? WinMoney : 0);
+            EXPECT_LE(gain, winUnpaid ? winMoney : 0);
         else
-            EXPECT_THAT(gain, testing::AnyOf(0, WinMoney, 2 * WinMoney, 3 * WinMoney));
+            EXPECT_THAT(gain, testing::AnyOf(0, winMoney, 2 * winMoney, 3 * winMoney));
         if (gain > 0)
             ++_paidWins;
     }

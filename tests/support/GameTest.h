@@ -1,34 +1,13 @@
 #pragma once
 
-#include "game/TarquenRoot.h"
-#include "game/race/PlayerInLevelController.h"
-#include "scenes/MainScene.h"
-#include "support/Driver.h"
+#include "support/GamePlayer.h"
 
 namespace Testing {
 
-using namespace Tarquen;
-
 /// The real game with a fixed random seed, played through its buttons at 30 frames a second.
-class GameTest : public DriverTest {
+class GameTest : public testing::Test, public GamePlayer {
 protected:
     GameTest() { frameTime = 1s / 30.0; }
-
-    /// Runs until the menu stands still.
-    void StartGame(ApplicationSetup setup = GameSetup());
-
-    static TarquenLevelsController& levels() { return *TarquenRoot::instance()->levels; }
-    static PlayerInLevelController& racers() { return Controller::Require<PlayerInLevelController>(); }
-    static double money() { return PlayerMoneyController::GetData().amount; }
-
-    /// Runs until the object is shown and has sprung to its size; throws if it never is.
-    void WaitFor(std::string_view path);
-
-    /// Presses Play and races to the finish, pressing each fitting button that long after it was due.
-    void Race(std::chrono::duration<double> reactionTime = 0s);
-
-    /// Wins without racing, and waits for the win window's buttons.
-    void SkipToReward();
 };
 
 } // namespace Testing

@@ -92,10 +92,11 @@ void BuildTrack(SceneObject& world) {
     levels.wall = AddMesh(SceneObject::CreateTemplate("Wall"), TrackArt::WallSegment(), paving.material);
     levels.water = BuildWaterTemplate(paving, BuildFlowingWater(world));
     levels.finish = BuildFinishTemplate(paving);
-    levels.locations = {BuildLevelTemplate("Learning to swim", ".....~~~~~.....~~~~..."),
-                        BuildLevelTemplate("Learning to jump", "......#......#.....#...."),
-                        BuildLevelTemplate("Swimming and jumping", ".....~~~~....#.....#~~~~~...."),
-                        BuildLevelTemplate("Generated level")};
+    levels.locations = {
+        BuildLevelTemplate("Learning to swim", "....~~~~....~~~~~....~~~~....~~~~~....."),
+        BuildLevelTemplate("Learning to jump", "......#......#......#.....#......#....."),
+        BuildLevelTemplate("Swimming and jumping", ".....~~~~~~....#......~~~~~#.....#~~~~~~....."),
+        BuildLevelTemplate("Generated level")};
 }
 
 } // namespace Tarquen

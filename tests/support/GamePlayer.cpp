@@ -1,25 +1,25 @@
-#include "support/GameTest.h"
+#include "support/GamePlayer.h"
 
 #include "engine/base/Random.h"
 
 namespace Testing {
 
-void GameTest::StartGame(ApplicationSetup setup) {
-    setup.registerContent = [registerContent = setup.registerContent] {
-        Random::Seed(1);
+void GamePlayer::StartGame(ApplicationSetup setup, std::uint64_t seed) {
+    setup.registerContent = [registerContent = setup.registerContent, seed] {
+        Random::Seed(seed);
         registerContent();
     };
     Start(std::move(setup));
     WaitFor("Menu");
 }
 
-void GameTest::WaitFor(std::string_view path) {
+void GamePlayer::WaitFor(std::string_view path) {
     if (!StepUntil([path] { return IsShown(path); }, 15s))
         throw InvalidOperationError("{0} never appears", path);
     StepOnce(250ms);
 }
 
-void GameTest::Race(std::chrono::duration<double> reactionTime) {
+void GamePlayer::Race(std::chrono::duration<double> reactionTime) {
     static constexpr std::array Buttons{"Race/Run", "Race/Jump", "Race/Swim"};
     const auto fitting = [] { return LevelSegmentTypeUtils::GetCorrectPlayerType(racers().GetZoneType()); };
     const auto over = [] { return !levels().isPlaying(); };
@@ -33,7 +33,7 @@ void GameTest::Race(std::chrono::duration<double> reactionTime) {
     }
 }
 
-void GameTest::SkipToReward() {
+void GamePlayer::SkipToReward() {
     Tap("Play");
     levels().DoWin();
     WaitFor("Win/Next");
