@@ -174,12 +174,14 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
 
 TEST_F(RaceRules, OneBadBalanceValueCostsNoOtherValueOfItsBlock) {
     StartGame();
+    const float speed = general().basicSpeed + 2;
     const std::string edited =
-        StringUtils::Replace(EditedBalance(R"("basicSpeed":3)", R"("basicSpeed":5)"), R"("segmentWidth":1)",
-                             R"("segmentWidth":"wide","lanes":2)");
+        StringUtils::Replace(EditedBalance(fmt::format(R"("basicSpeed":{0})", general().basicSpeed),
+                                           fmt::format(R"("basicSpeed":{0})", speed)),
+                             R"("segmentWidth":1)", R"("segmentWidth":"wide","lanes":2)");
     platform.files.contents[ConfigExportImport::path()] = edited;
     Restart();
-    EXPECT_EQ(general().basicSpeed, 5);
+    EXPECT_EQ(general().basicSpeed, speed);
     EXPECT_EQ(general().segmentWidth, 1);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("the balance text for GeneralConfig: segmentWidth should be a number in "
