@@ -17,7 +17,8 @@ void BuildMessageWindow(SceneObject& root) {
     const auto window = Kit::Interruption<MessageWindow>(root);
     const Kit::DialogFrame frame = Kit::Dialog(window, "Message");
     window->message = Wording(frame.body, "Message");
-    const auto ok = Kit::Button(Kit::Row(frame.body, "Buttons"), "OK", {.label = "OK", .size = {220, 76}});
+    const auto ok = Kit::PressedByBackKey(
+        Kit::Button(Kit::Row(frame.body, "Buttons"), "OK", {.label = "OK", .size = {220, 76}}));
     ok->actions.emplace_back(*window, &Window::OnClosePressed);
 
     const auto dress = window.With<MessageWindowCustomization>();
@@ -33,7 +34,7 @@ void BuildYesNoWindow(SceneObject& root) {
     const Kit::DialogFrame frame = Kit::Dialog(window, "Are you sure?");
     window->question = Wording(frame.body, "Question");
     const auto buttons = Kit::Row(frame.body, "Buttons", {.spacing = 16, .equal = true});
-    Kit::Button(buttons, "No", {.label = "No", .swatch = Palette::Slate})
+    Kit::PressedByBackKey(Kit::Button(buttons, "No", {.label = "No", .swatch = Palette::Slate}))
         ->actions.emplace_back(*window, &YesNoWindow::OnNoPressed);
     Kit::Button(buttons, "Yes", {.label = "Yes"})->actions.emplace_back(*window, &YesNoWindow::OnYesPressed);
 }

@@ -1,0 +1,43 @@
+#include "support/GameTest.h"
+#include "ui/windows/MessageWindow.h"
+
+namespace Testing {
+namespace {
+
+class BackKey : public GameTest {
+protected:
+    BackKey() { StartGame(); }
+
+    void PressBack() {
+        PressKey(Key::Escape);
+        Step(300ms);
+    }
+};
+
+TEST_F(BackKey, ClosesTheWindowOnTopAsItsCloseButtonWouldButNeverTheMenu) {
+    PressBack();
+    EXPECT_TRUE(IsShown("Menu"));
+    for (const std::string window : {"Skins", "Settings"}) {
+        Tap("Menu/" + window);
+        WaitFor(window + "Window");
+        PressBack();
+        EXPECT_FALSE(IsShown(window + "Window"));
+        EXPECT_TRUE(IsShown("Menu"));
+    }
+
+    Tap("Menu/Skins");
+    MessageWindow::Show("Over the skins");
+    WaitFor("MessageWindow");
+    PressBack();
+    EXPECT_TRUE(IsShown("SkinsWindow") && !IsShown("MessageWindow"));
+    PressBack();
+    PressBack();
+    EXPECT_TRUE(IsShown("Menu"));
+
+    Tap("Play");
+    PressBack();
+    EXPECT_TRUE(levels().isPlaying() && IsShown("Race"));
+}
+
+} // namespace
+} // namespace Testing
