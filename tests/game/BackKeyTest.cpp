@@ -1,3 +1,4 @@
+#include "services/notifications/AskPermissionNativeWindow.h"
 #include "support/GameTest.h"
 #include "ui/windows/MessageWindow.h"
 
@@ -37,6 +38,20 @@ TEST_F(BackKey, ClosesTheWindowOnTopAsItsCloseButtonWouldButNeverTheMenu) {
     Tap("Play");
     PressBack();
     EXPECT_TRUE(levels().isPlaying() && IsShown("Race"));
+}
+
+TEST_F(BackKey, RefusesASystemDialogButLeavesTheConsentToBeAnswered) {
+    const Task<bool> permission = AskPermissionNativeWindow::Ask();
+    WaitFor("AskPermissionNativeWindow");
+    PressBack();
+    EXPECT_FALSE(IsShown("AskPermissionNativeWindow"));
+    EXPECT_EQ(permission.result(), false);
+
+    platform.adMediation.Start(ConsentDialogState::Applies);
+    WaitFor("GDPRWindow");
+    PressBack();
+    EXPECT_TRUE(IsShown("GDPRWindow") && running());
+    EXPECT_TRUE(platform.adMediation.consents.empty());
 }
 
 } // namespace
