@@ -1,3 +1,4 @@
+#include "ads/simulated/VideoAdNativeWindow.h"
 #include "services/notifications/AskPermissionNativeWindow.h"
 #include "support/GameTest.h"
 #include "ui/windows/MessageWindow.h"
@@ -40,12 +41,23 @@ TEST_F(BackKey, ClosesTheWindowOnTopAsItsCloseButtonWouldButNeverTheMenu) {
     EXPECT_TRUE(levels().isPlaying() && IsShown("Race"));
 }
 
-TEST_F(BackKey, RefusesASystemDialogButLeavesTheConsentToBeAnswered) {
+TEST_F(BackKey, RefusesASystemDialogButAnUnskippableVideoAndTheConsentStay) {
     const Task<bool> permission = AskPermissionNativeWindow::Ask();
     WaitFor("AskPermissionNativeWindow");
     PressBack();
     EXPECT_FALSE(IsShown("AskPermissionNativeWindow"));
     EXPECT_EQ(permission.result(), false);
+
+    Tap("Menu/Skins");
+    std::optional<bool> rewarded;
+    RewardedNativeWindow::Show([&](bool watched) { rewarded = watched; });
+    WaitFor("RewardedNativeWindow");
+    PressBack();
+    EXPECT_TRUE(IsShown("RewardedNativeWindow") && IsShown("SkinsWindow"));
+    EXPECT_FALSE(rewarded);
+    Tap("Complete");
+    EXPECT_EQ(rewarded, true);
+    PressBack();
 
     platform.adMediation.Start(ConsentDialogState::Applies);
     WaitFor("GDPRWindow");

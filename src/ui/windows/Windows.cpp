@@ -5,6 +5,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "ui/layout/FillParentRect.h"
 #include "ui/windows/BackKeyButton.h"
+#include "ui/windows/NativeWindow.h"
 #include "utils/scene/SafeSetters.h"
 #include "utils/scene/ScreenTests.h"
 
@@ -79,9 +80,12 @@ bool Windows::Back() {
         // Within a canvas, what comes later in the hierarchy is drawn over what comes before.
         const std::vector<BackKeyButton*> buttons = canvas->object().GetComponentsInChildren<BackKeyButton>();
         for (BackKeyButton* button : buttons | std::views::reverse) {
-            if (!coveredWindow(*button) && button->Press())
-                return true;
+            if (!coveredWindow(*button))
+                return button->Press();
         }
+        // A dialog keeps the key from what lies below it, also while it offers no way back.
+        if (canvas->object().GetComponent<NativeWindow>())
+            return false;
     }
     return false;
 }

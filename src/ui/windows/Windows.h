@@ -44,7 +44,7 @@ public:
 
     /// What Escape, a phone's back button, does: presses the BackKeyButton of the screen on top, whether a
     /// window, a dialog on a canvas of its own or the debug panel. Of the windows here, only the top one
-    /// counts. False when there was nothing to press.
+    /// counts, and a dialog without a usable one keeps the key. False when nothing was pressed.
     static bool Back();
 
     int executionOrder() const override { return ExecutionOrder::BeforeRoot; }
