@@ -23,6 +23,7 @@ constexpr float TrayMargin = 11;
 /// even the outer buttons grow without leaving it.
 constexpr float GrownHalfSide = (TypeButtonSize / 2 + FrameWidth) * PlayerUIView::CurrentTypeScale;
 constexpr float TrayHeight = 2 * (GrownHalfSide + TrayMargin);
+// The outer buttons have as much room towards the ends as towards the top and the bottom.
 constexpr float TrayWidth = 2 * TypeButtonStep + TrayHeight;
 
 /// What the hint shows on the button to press: a flashing frame and a tapping hand.
