@@ -106,6 +106,18 @@ TEST_F(DebugTools, ThreeQuickReleasesInTheCornerToggleThePanelAndItsOwnPause) {
     EXPECT_FALSE(GameTime::paused());
 }
 
+TEST_F(DebugTools, EscapeFirstLeavesATextFieldThenClosesThePanel) {
+    OpenTab("common");
+    ScrollTo("Delay");
+    TypeInto("Delay", "3");
+    PressKey(Key::Escape);
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(platform.input.typing);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(panelShown() || GameTime::paused());
+    EXPECT_TRUE(IsShown("Menu"));
+}
+
 TEST_F(DebugTools, OutsideDevelopBuildsTheKeypadComesFirst) {
     OpenTab("common");
     Press("Test");

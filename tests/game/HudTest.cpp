@@ -54,6 +54,26 @@ TEST_F(Hud, CurrentTypesButtonIsMarkedAndTheHintLightsTheOneToPress) {
     EXPECT_FALSE(IsShown("Hint"));
 }
 
+TEST_F(Hud, TheCurrentTypesGrownButtonStaysInsideItsTrayOnEveryScreen) {
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+               inner.max.y <= outer.max.y;
+    };
+    Tap("Play");
+    for (const Vector2Int& pixels : {Vector2Int{540, 960}, {960, 540}, {200, 200}, {1080, 1920}}) {
+        platform.display.pixels = pixels;
+        WaitFor("Tray");
+        for (const std::string type : {"Swim", "Jump", "Run"}) {
+            SCOPED_TRACE(fmt::format("{0} on {1}x{2}", type, pixels.x, pixels.y));
+            Tap("Race/" + type);
+            ASSERT_TRUE(IsShown(type + "/Current"));
+            const Rect tray = RectOf("Tray/Plate");
+            EXPECT_TRUE(inside(RectOf(type + "/Current/Frame"), tray));
+            EXPECT_TRUE(inside(tray, Rect{{}, pixels}));
+        }
+    }
+}
+
 TEST_F(Hud, HintIsSilentAlsoOnPressesInARunThatStartsPastTheEarlyLevels) {
     levels().SetLocation(3);
     Restart();

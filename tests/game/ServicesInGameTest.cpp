@@ -15,7 +15,9 @@
 
 using namespace Tarquen;
 using namespace Testing;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 namespace {
@@ -90,6 +92,27 @@ TEST_F(ServicesInGame, EveryControlOfTheSettingsWorksAndTheMenuStays) {
         platform.shareSheet.requests.at(0).text,
         testing::EndsWith("\nhttps://android-store.example.com/store/apps/details?id=com.example.tarquen"));
     EXPECT_TRUE(IsShown("Menu") && !IsShown("SettingsWindow"));
+}
+
+TEST_F(ServicesInGame, WhatTheStandInsDidIsToldAndNeverPretended) {
+    Tap("Menu/Settings");
+    Settle();
+    for (const ShareResult result : {ShareResult::Shared, ShareResult::Copied}) {
+        platform.shareSheet.result = result;
+        Tap("SettingsWindow/Share");
+        EXPECT_EQ(IsShown("InfoNotification"), result == ShareResult::Copied);
+    }
+    EXPECT_EQ(TextOf("InfoNotification"), "Copied to the clipboard");
+    Step(2s);
+    EXPECT_FALSE(IsShown("InfoNotification"));
+
+    platform.urlOpener.opens = false;
+    for (const char* link : {"Rate", "Terms", "Privacy"})
+        Tap(std::string("SettingsWindow/") + link);
+    for (const char* url :
+         {"market://details?id=com.example.tarquen", "https://example.com/tarquen/android/terms",
+          "https://example.com/tarquen/android/privacy"})
+        EXPECT_THAT(messages, Contains(HasSubstr(fmt::format("No program could open {0}", url))));
 }
 
 TEST_F(ServicesInGame, OnlyFiveStarsOpenTheStoreButAnyRatingEndsTheAsking) {

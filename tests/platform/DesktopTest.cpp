@@ -3,6 +3,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiMesh.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/PosixFiles.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/gl/GlRenderer.h"
@@ -112,6 +113,22 @@ TEST_F(Desktop, FingersTakeTheLowestFreeIdAndSigtermIsAQuit) {
     };
     EXPECT_THAT(events, ElementsAre(finger(0), finger(1), finger(0), finger(1), finger(0),
                                     testing::VariantWith<QuitInput>(testing::_)));
+}
+
+using DesktopStandIns = SceneTest;
+
+TEST_F(DesktopStandIns, SharingCopiesTheTextAndSaysSoUnlessTheClipboardRefusesIt) {
+    ClipboardShareSheet sheet(platform.clipboard);
+    std::vector<ShareResult> results;
+    const auto share = [&] {
+        sheet.Share({.text = "Race me"}, [&](ShareResult result) { results.push_back(result); });
+    };
+    share();
+    platform.clipboard.refuses = true;
+    share();
+    EXPECT_THAT(results, ElementsAre(ShareResult::Copied, ShareResult::NotShared));
+    EXPECT_EQ(platform.clipboard.content, "Race me");
+    EXPECT_THAT(messages, testing::Contains(HasSubstr("The clipboard refused the text to share")));
 }
 
 TEST(RealFiles, ContentComesBackAndFailuresNameThePath) {

@@ -16,11 +16,14 @@ using Localization = SceneTest;
 TEST_F(Sharing, FailsOnlyWhenNothingWasShared) {
     std::vector<bool> responses;
     for (const ShareResult result :
-         {ShareResult::Shared, ShareResult::Undetermined, ShareResult::NotShared}) {
+         {ShareResult::Shared, ShareResult::Undetermined, ShareResult::NotShared, ShareResult::Copied}) {
         platform.shareSheet.result = result;
         ShareManager::Share("Text", [&](bool shared) { responses.push_back(shared); });
     }
-    EXPECT_THAT(responses, testing::ElementsAre(true, true, false));
+    EXPECT_THAT(responses, testing::ElementsAre(true, true, false, true));
+    // A bare scene has no notice to tell of the copy.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("InfoNotification")));
+    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("nobody sees: Copied to the clipboard")));
     EXPECT_FALSE(platform.shareSheet.requests.back().title);
     ShareManager::Share("Text", "Title");
     EXPECT_EQ(platform.shareSheet.requests.back().subject, "Title");

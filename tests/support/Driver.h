@@ -52,8 +52,9 @@ public:
     static SceneObject& Shown(std::string_view path);
     /// The first text on or under the object.
     static std::string TextOf(std::string_view path);
-    /// In screen pixels.
-    static Vector2 CenterOf(std::string_view path);
+    /// In screen pixels, as drawn: scaling included.
+    static Rect RectOf(std::string_view path);
+    static Vector2 CenterOf(std::string_view path) { return RectOf(path).center(); }
 
     /// Presses and releases the mouse on the object's centre, over two frames. Nothing may cover it.
     void Tap(std::string_view path);

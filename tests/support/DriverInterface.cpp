@@ -49,11 +49,11 @@ std::string Driver::TextOf(std::string_view path) {
     return label->text();
 }
 
-Vector2 Driver::CenterOf(std::string_view path) {
+Rect Driver::RectOf(std::string_view path) {
     // A ray-cast brings the layout up to date.
     std::vector<Ref<SceneObject>> hits;
     EventSystem::RaycastAll({}, hits);
-    return Shown(path).RequireComponent<RectTransform>().screenRect().center();
+    return Shown(path).RequireComponent<RectTransform>().screenRect();
 }
 
 void Driver::Tap(std::string_view path) {

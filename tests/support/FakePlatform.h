@@ -104,20 +104,26 @@ struct FakeRenderer : IRenderer {
 
 struct FakeClipboard : IClipboard {
     std::optional<std::string> content;
+    /// True: the system refuses every text.
+    bool refuses = false;
 
     std::optional<std::string> text() const override { return content; }
     bool SetText(const std::string& text) override {
-        content = text;
-        return true;
+        if (!refuses)
+            content = text;
+        return !refuses;
     }
 };
 
 struct FakeUrlOpener : IUrlOpener {
     std::vector<std::string> opened;
+    /// False: no program takes an address, and none is opened.
+    bool opens = true;
 
     bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
+        if (opens)
+            opened.push_back(url);
+        return opens;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "debug_tools/panel/ParseNumber.h"
 #include "engine/ports/Device.h"
 #include "engine/ports/ImmediateGui.h"
+#include "services/OpenURL.h"
 #include "utils/Collections.h"
 
 namespace VantorelTools::GUIUtils {
@@ -17,7 +18,7 @@ IImmediateGui::Width WidthOption(float width) {
 
 void URL(const std::string& name, const std::string& url) {
     if (ports().immediateGui->Button(name))
-        ports().urlOpener->Open(url);
+        OpenURL(url);
 }
 
 std::string Toolbar(const std::string& val, const std::vector<std::string>& options, float width) {

@@ -14,7 +14,8 @@ struct ShareRequest {
     std::optional<std::string> subject;
 };
 
-enum class ShareResult { Undetermined, Shared, NotShared };
+/// `Copied`: there was no sheet, and the text went to the clipboard for the user to paste.
+enum class ShareResult { Undetermined, Shared, NotShared, Copied };
 
 /// Lets the user hand a text to another application.
 class IShareSheet {

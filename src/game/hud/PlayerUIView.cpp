@@ -4,11 +4,6 @@
 #include "utils/Collections.h"
 
 namespace Tarquen {
-namespace {
-
-constexpr float CurrentTypeScale = 1.3f;
-
-} // namespace
 
 void PlayerUIView::OnTypeChangePressed(PlayerType type) {
     Controller::Require<PlayerInLevelController>().OnTypeChangePressed(type, 0);

@@ -10,6 +10,9 @@ namespace Tarquen {
 /// its first child.
 class PlayerUIView : public BehaviourHasInstance<PlayerUIView> {
 public:
+    /// How much larger the current type's button is; its tray leaves room for that.
+    static constexpr float CurrentTypeScale = 1.3f;
+
     Ref<Button> swimmerButton;
     Ref<Button> runnerButton;
     Ref<Button> jumperButton;

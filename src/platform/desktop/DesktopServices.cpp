@@ -45,7 +45,10 @@ int NoNotifications::Schedule(const Notification&) {
 }
 
 void ClipboardShareSheet::Share(const ShareRequest& request, std::function<void(ShareResult)> onResult) {
-    onResult(_clipboard.SetText(request.text) ? ShareResult::Undetermined : ShareResult::NotShared);
+    const bool copied = _clipboard.SetText(request.text);
+    if (!copied)
+        Log::Warning("The clipboard refused the text to share");
+    onResult(copied ? ShareResult::Copied : ShareResult::NotShared);
 }
 
 } // namespace Engine

@@ -49,7 +49,7 @@ void BuildPanel(SceneObject& canvas, DebugPanel& panel) {
     Heading(column, "Title", "Debug panel", 30).Height(44);
     panel.tabsParent = Group(column, "Pages").Tall();
     panel.tabView = TabRows(column, "Tabs");
-    panel.closeButton = Command(column, "Close", {}, Palette::Pink.deep);
+    panel.closeButton = PressedByBackKey(Command(column, "Close", {}, Palette::Pink.deep));
     panel.tabButtonPrefab = TabButtonPrefab(Palette::Violet);
     panel.tabPrefab = PagePrefab();
     panel.passwordView = BuildKeypad(frame);

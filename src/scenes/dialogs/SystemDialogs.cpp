@@ -18,8 +18,8 @@ SceneObject& Sheet(SceneObject& root, std::string_view title) {
 void AddAnswers(SceneObject& body, ConfirmNativeWindow& window, std::string refusal, std::string consent) {
     const auto row = Row(body, "Buttons", {.spacing = 16, .equal = true});
     const Vector2 size{194, 72};
-    window.cancelButton =
-        Kit::Button(row, "Cancel", {.label = std::move(refusal), .swatch = Palette::Slate, .size = size});
+    window.cancelButton = PressedByBackKey(
+        Kit::Button(row, "Cancel", {.label = std::move(refusal), .swatch = Palette::Slate, .size = size}));
     window.okButton = Kit::Button(row, "OK", {.label = std::move(consent), .size = size});
 }
 
@@ -42,7 +42,7 @@ void BuildRating(SceneObject& root) {
     SceneObject& body = Sheet(root, "Rating");
     Label(body, "Note", "A phone would ask for a rating here.", {.size = 28}).MinHeight(100);
     root.AddComponent<RateAppNativeWindow>().close =
-        Kit::Button(Row(body, "Buttons"), "Close", {.label = "OK"});
+        PressedByBackKey(Kit::Button(Row(body, "Buttons"), "Close", {.label = "OK"}));
 }
 
 } // namespace

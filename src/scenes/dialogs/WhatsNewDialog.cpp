@@ -14,7 +14,7 @@ void BuildWhatsNewWindow(SceneObject& root) {
     const auto list = ScrollList(page, "Scroll", {.padding = Margins::All(20), .alignment = Anchor::Top});
     window->whatsNew = Label(list, "WhatsNew", "", {.size = 24, .alignment = Anchor::TopLeft});
 
-    Kit::Button(Row(dialog.body, "Buttons"), "Close", {.label = "Great!"})
+    PressedByBackKey(Kit::Button(Row(dialog.body, "Buttons"), "Close", {.label = "Great!"}))
         ->actions.emplace_back(*window, &Window::OnClosePressed);
 }
 

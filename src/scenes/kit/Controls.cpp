@@ -3,6 +3,7 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "services/haptics/KVZButton.h"
 #include "ui/widgets/ButtonScale.h"
+#include "ui/windows/BackKeyButton.h"
 
 namespace Tarquen::Kit {
 namespace {
@@ -78,7 +79,13 @@ Text& LabelOf(SceneObject& control) {
 }
 
 Node<Engine::Button> CloseButton(SceneObject& parent) {
-    return Button(parent, "Close", {.icon = "icon-close", .swatch = Palette::Pink, .size = {60, 60}});
+    return PressedByBackKey(
+        Button(parent, "Close", {.icon = "icon-close", .swatch = Palette::Pink, .size = {60, 60}}));
+}
+
+Node<Engine::Button> PressedByBackKey(Node<Engine::Button> button) {
+    button.object().AddComponent<BackKeyButton>();
+    return button;
 }
 
 Node<Engine::Button> FlatButton(SceneObject& parent, std::string name, std::string_view label, Color color) {

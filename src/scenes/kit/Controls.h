@@ -27,8 +27,11 @@ SceneObject& ContentOf(SceneObject& button);
 /// The label of either kind of button, or of a toggle.
 Text& LabelOf(SceneObject& control);
 
-/// A round, red button with a cross.
+/// A round, red button with a cross, which the back key presses.
 Node<Engine::Button> CloseButton(SceneObject& parent);
+
+/// Has the back key press the button while its screen is on top.
+Node<Engine::Button> PressedByBackKey(Node<Engine::Button> button);
 
 /// A small, flat button for tools, as wide as its label, which is its first child.
 Node<Engine::Button> FlatButton(SceneObject& parent, std::string name, std::string_view label,

@@ -43,6 +43,8 @@ inline constexpr int Coins = 30;
 inline constexpr int DebugPanel = 40;
 /// Above the debug panel, which can open them.
 inline constexpr int Dialogs = 50;
+/// Over every screen, since any of them may give rise to one.
+inline constexpr int Notices = 55;
 inline constexpr int Touches = 60;
 
 } // namespace Tarquen::Depth

@@ -2,6 +2,8 @@
 
 #include "engine/resources/Templates.h"
 #include "scenes/kit/Dialog.h"
+#include "ui/layout/NotchRects.h"
+#include "ui/widgets/InfoNotificationView.h"
 #include "ui/windows/MessageWindow.h"
 #include "ui/windows/WindowCustomization.h"
 #include "ui/windows/YesNoWindow.h"
@@ -17,7 +19,8 @@ void BuildMessageWindow(SceneObject& root) {
     const auto window = Kit::Interruption<MessageWindow>(root);
     const Kit::DialogFrame frame = Kit::Dialog(window, "Message");
     window->message = Wording(frame.body, "Message");
-    const auto ok = Kit::Button(Kit::Row(frame.body, "Buttons"), "OK", {.label = "OK", .size = {220, 76}});
+    const auto ok = Kit::PressedByBackKey(
+        Kit::Button(Kit::Row(frame.body, "Buttons"), "OK", {.label = "OK", .size = {220, 76}}));
     ok->actions.emplace_back(*window, &Window::OnClosePressed);
 
     const auto dress = window.With<MessageWindowCustomization>();
@@ -33,9 +36,22 @@ void BuildYesNoWindow(SceneObject& root) {
     const Kit::DialogFrame frame = Kit::Dialog(window, "Are you sure?");
     window->question = Wording(frame.body, "Question");
     const auto buttons = Kit::Row(frame.body, "Buttons", {.spacing = 16, .equal = true});
-    Kit::Button(buttons, "No", {.label = "No", .swatch = Palette::Slate})
+    Kit::PressedByBackKey(Kit::Button(buttons, "No", {.label = "No", .swatch = Palette::Slate}))
         ->actions.emplace_back(*window, &YesNoWindow::OnNoPressed);
     Kit::Button(buttons, "Yes", {.label = "Yes"})->actions.emplace_back(*window, &YesNoWindow::OnYesPressed);
+}
+
+/// A dark strip low on the screen, which lets pointers through to what lies below.
+void BuildNotice(SceneObject& root) {
+    const auto area = Kit::Group(Kit::Overlay(root, Depth::Notices), "SafeArea").With<SafeRect>();
+    const auto strip = Kit::Rounded(area, "Strip", Palette::Night.WithAlpha(0.9f), 32).Size(440, 64);
+    strip.AtPercent(50, 78);
+    auto& notice = root.AddComponent<InfoNotificationView>();
+    notice.label = Kit::Label(strip, "Text", "", {.size = 24, .bold = true, .shrinks = true})
+                       .Inset({.left = 24, .right = 24});
+    notice.duration = 1.6f;
+    notice.fadeOutItems = {strip, notice.label};
+    Kit::PopsIn(strip, 0.85f);
 }
 
 } // namespace
@@ -43,6 +59,7 @@ void BuildYesNoWindow(SceneObject& root) {
 void RegisterMessageTemplates() {
     Templates::Register("MessageWindow", BuildMessageWindow);
     Templates::Register("YesNoWindow", BuildYesNoWindow);
+    Templates::Register("InfoNotification", BuildNotice);
 }
 
 } // namespace Tarquen::Screens

@@ -2,7 +2,7 @@
 
 namespace Tarquen::Screens {
 
-/// Registers the templates "MessageWindow" and "YesNoWindow".
+/// Registers the templates "MessageWindow", "YesNoWindow" and "InfoNotification".
 void RegisterMessageTemplates();
 
 } // namespace Tarquen::Screens

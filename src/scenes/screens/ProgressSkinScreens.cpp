@@ -48,7 +48,7 @@ void BuildUnlockWindow(SceneObject& windows) {
 
     window->unlockButton = AdButton(stage, "TakeSkin", "Take it").AtPercent(50, 65);
     const Kit::ButtonLook decline{.label = "No, thanks", .swatch = Palette::Slate, .size = {320, 80}};
-    Kit::Button(stage, "Decline", decline)
+    Kit::PressedByBackKey(Kit::Button(stage, "Decline", decline))
         .AtPercent(50, 75)
         ->actions.emplace_back(*window, &Window::OnClosePressed);
 }

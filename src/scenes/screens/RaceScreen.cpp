@@ -10,8 +10,21 @@ using namespace Kit::Anchor;
 
 namespace {
 
-constexpr float TypeButtonSize = 118;
-constexpr float TypeButtonRadius = 30;
+constexpr float TypeButtonSize = 112;
+constexpr float TypeButtonRadius = 28;
+/// How far the current type's white frame stands out of its button.
+constexpr float FrameWidth = 5;
+/// From the centre of one button to the next.
+constexpr float TypeButtonStep = 150;
+/// Left between the grown button's frame and the tray's edge.
+constexpr float TrayMargin = 11;
+
+/// Half the side of the current type's button, grown, with its frame: the tray is built around it, so that
+/// even the outer buttons grow without leaving it.
+constexpr float GrownHalfSide = (TypeButtonSize / 2 + FrameWidth) * PlayerUIView::CurrentTypeScale;
+constexpr float TrayHeight = 2 * (GrownHalfSide + TrayMargin);
+// The outer buttons have as much room towards the ends as towards the top and the bottom.
+constexpr float TrayWidth = 2 * TypeButtonStep + TrayHeight;
 
 /// What the hint shows on the button to press: a flashing frame and a tapping hand.
 void BuildHintLight(SceneObject& button) {
@@ -35,27 +48,31 @@ Kit::Node<Button> TypeButton(SceneObject& tray, const std::string& name, const s
     // The current type's button cannot be pressed, but must not look switched off.
     button->disabledTint = {};
     const auto marker = Kit::Group(button, "Current");
-    Kit::Glow(marker, "Halo", swatch.light, 44).Inset(-24);
-    Kit::Rounded(marker, "Frame", Palette::White, TypeButtonRadius + 5).Inset(-5);
+    // The halo fades out just where the tray ends.
+    constexpr float haloWidth = TrayHeight / 2 / PlayerUIView::CurrentTypeScale - TypeButtonSize / 2;
+    Kit::Glow(marker, "Halo", swatch.light, 2 * haloWidth).Inset(-haloWidth);
+    Kit::Rounded(marker, "Frame", Palette::White, TypeButtonRadius + FrameWidth).Inset(-FrameWidth);
 
     const auto face = Kit::Slab(button, swatch, TypeButtonRadius, 7);
-    const auto figure = Kit::Icon(face, "Icon", icon, 62).At(Center, {0, 15});
+    const auto figure = Kit::Icon(face, "Icon", icon, 60).At(Center, {0, 14});
     figure->edgeColor = swatch.deep;
     figure->SetShadow(3);
-    Kit::Heading(face, "Label", name, 28, swatch.deep).Size(100, 30).At(Bottom, {0, 21});
+    Kit::Heading(face, "Label", name, 28, swatch.deep).Size(96, 30).At(Bottom, {0, 20});
     BuildHintLight(button);
     return button;
 }
 
 void BuildTypeButtons(SceneObject& hud, SceneObject& stage) {
-    const auto tray = Kit::Group(stage, "Tray").Size(540, 146).AtPercent(50, 88);
-    Kit::Rounded(tray, "Plate", Palette::Card.base, 44).Inset({26, 0, 26, 0})->bottomColor = Palette::Ink;
+    const auto tray = Kit::Group(stage, "Tray").Size(TrayWidth, TrayHeight).AtPercent(50, 88);
+    Kit::Rounded(tray, "Plate", Palette::Card.base, 48).Inset(0)->bottomColor = Palette::Ink;
     Kit::PopsIn(tray);
 
     auto& view = hud.AddComponent<PlayerUIView>();
-    view.swimmerButton = TypeButton(tray, "Swim", "icon-swim", Palette::Blue).AtPercent(20, 50);
-    view.runnerButton = TypeButton(tray, "Run", "icon-run", Palette::Pink).AtPercent(50, 50);
-    view.jumperButton = TypeButton(tray, "Jump", "icon-jump", Palette::Orange).AtPercent(80, 50);
+    view.swimmerButton =
+        TypeButton(tray, "Swim", "icon-swim", Palette::Blue).At(Center, {-TypeButtonStep, 0});
+    view.runnerButton = TypeButton(tray, "Run", "icon-run", Palette::Pink).At(Center);
+    view.jumperButton =
+        TypeButton(tray, "Jump", "icon-jump", Palette::Orange).At(Center, {TypeButtonStep, 0});
 
     auto& hint = hud.AddComponent<Tutorial>();
     hint.swimmerButton = view.swimmerButton;

@@ -2,6 +2,7 @@
 
 #include "engine/ports/ShareSheet.h"
 #include "services/share/ShareSettings.h"
+#include "ui/widgets/InfoNotificationView.h"
 #include "utils/scene/SafeSetters.h"
 
 namespace VantorelTools {
@@ -11,6 +12,8 @@ void ShareManager::Share(const std::string& text, const std::string& title, OnRe
     if (!title.empty())
         request.title = request.subject = title;
     ports().shareSheet->Share(request, [onResponse](ShareResult result) {
+        if (result == ShareResult::Copied)
+            InfoNotificationView::Show("Copied to the clipboard");
         if (onResponse)
             onResponse(result != ShareResult::NotShared);
     });

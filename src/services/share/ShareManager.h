@@ -10,6 +10,7 @@ namespace ShareManager {
 /// Hears false only when it is known that nothing was shared.
 using OnResponse = std::function<void(bool)>;
 
+/// Where the platform has no share sheet and copies the text instead, a notice tells the player so.
 void Share(const std::string& text, const std::string& title = {}, OnResponse onResponse = nullptr);
 void Share(const std::string& text, OnResponse onResponse);
 

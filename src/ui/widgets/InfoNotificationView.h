@@ -1,17 +1,25 @@
 #pragma once
 
 #include "core/settings/SettingsScriptable.h"
+#include "engine/async/Task.h"
 #include "engine/ui/Text.h"
 
 namespace VantorelTools {
 
-/// The parts of a short notice, for a game that wants to show one.
+/// A short notice that goes by itself: it stands for `duration`, then fades out and is gone.
 class InfoNotificationView : public Component {
 public:
     Ref<Text> label;
-    /// In seconds.
+    /// In seconds of real time, so that a paused game does not keep it.
     float duration = 1;
     std::vector<Ref<Graphic>> fadeOutItems;
+
+    /// Shows a copy of the template of InfoNotificationSettings in place of the last notice. Without a
+    /// template the text reaches only the log.
+    static void Show(std::string text);
+
+private:
+    static Task<> Play(Ref<InfoNotificationView> notice);
 
     BOOST_DESCRIBE_CLASS(InfoNotificationView, (Component), (label, duration, fadeOutItems), (), ())
 };

@@ -1,6 +1,11 @@
 #include "ui/windows/Windows.h"
 
+#include "engine/app/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
 #include "ui/layout/FillParentRect.h"
+#include "ui/windows/BackKeyButton.h"
+#include "ui/windows/NativeWindow.h"
 #include "utils/scene/SafeSetters.h"
 #include "utils/scene/ScreenTests.h"
 
@@ -52,6 +57,39 @@ bool Windows::anyShown() {
     return instance() && std::ranges::any_of(instance()->_windows, shown);
 }
 
+Ref<Window> Windows::topShown() {
+    if (!instance())
+        return nullptr;
+    // Copies are added as the registry's last children, so the list is in the order of drawing.
+    const auto shown = [](const Entry& entry) { return entry.window && entry.window->shown(); };
+    const auto top = std::ranges::find_if(instance()->_windows | std::views::reverse, shown);
+    return top == instance()->_windows.rend() ? nullptr : top->window;
+}
+
+bool Windows::Back() {
+    const Ref<Window> top = topShown();
+    const auto coveredWindow = [&](const BackKeyButton& button) {
+        const Window* window = button.object().GetComponentInParent<Window>();
+        return window && window != top.get();
+    };
+    const std::span<ScreenLayer* const> layers = ScreenLayer::inDrawOrder();
+    for (const ScreenLayer* layer : layers | std::views::reverse) {
+        const auto* canvas = dynamic_cast<const Canvas*>(layer);
+        if (!canvas || !canvas->isRootCanvas())
+            continue;
+        // Within a canvas, what comes later in the hierarchy is drawn over what comes before.
+        const std::vector<BackKeyButton*> buttons = canvas->object().GetComponentsInChildren<BackKeyButton>();
+        for (BackKeyButton* button : buttons | std::views::reverse) {
+            if (!coveredWindow(*button))
+                return button->Press();
+        }
+        // A dialog keeps the key from what lies below it, also while it offers no way back.
+        if (canvas->object().GetComponent<NativeWindow>())
+            return false;
+    }
+    return false;
+}
+
 void Windows::CloseAllBut(const Window* exception) {
     // By index: a window that closes may have another made.
     for (std::size_t i = 0; instance() && i < instance()->_windows.size(); ++i) {
@@ -73,7 +111,14 @@ void Windows::Awake() {
         FillParentRect::Fill(RectTransform::Of(object()));
 }
 
+void Windows::Update() {
+    if (Input::KeyPressed(Key::Escape) && !_keysTyped)
+        Back();
+}
+
 void Windows::LateUpdate() {
+    const EventSystem* dispatcher = EventSystem::current();
+    _keysTyped = dispatcher && dispatcher->focused();
     nothingShownAfterLoop = !anyShown();
     ShowBack(backShown());
 }

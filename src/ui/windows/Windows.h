@@ -30,6 +30,8 @@ public:
     static WindowOrientation screenOrientation();
 
     static bool anyShown();
+    /// The shown window drawn over the other shown ones, if any.
+    static Ref<Window> topShown();
     static void CloseAllBut(const Window* exception);
     static void CloseAll() { CloseAllBut(nullptr); }
 
@@ -40,10 +42,16 @@ public:
     virtual bool backShown() const { return anyShown(); }
     virtual void ShowBack(bool show);
 
+    /// What Escape, a phone's back button, does: presses the BackKeyButton of the screen on top, whether a
+    /// window, a dialog on a canvas of its own or the debug panel. Of the windows here, only the top one
+    /// counts, and a dialog without a usable one keeps the key. False when nothing was pressed.
+    static bool Back();
+
     int executionOrder() const override { return ExecutionOrder::BeforeRoot; }
 
 protected:
     void Awake() override;
+    void Update() override;
     void LateUpdate() override;
 
 private:
@@ -54,6 +62,8 @@ private:
     };
 
     std::vector<Entry> _windows;
+    /// A text field had the keyboard when the last frame ended, so this frame's keys were its own.
+    bool _keysTyped = false;
 
     BOOST_DESCRIBE_CLASS(Windows, (BehaviourHasInstance<Windows>), (fillParentRect, backParent), (), ())
 };
