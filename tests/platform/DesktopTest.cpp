@@ -3,6 +3,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiMesh.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/PosixFiles.h"
 #include "platform/desktop/SdlInput.h"
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace Testing {
 namespace {
@@ -129,6 +131,25 @@ TEST_F(DesktopStandIns, SharingCopiesTheTextAndSaysSoUnlessTheClipboardRefusesIt
     EXPECT_THAT(results, ElementsAre(ShareResult::Copied, ShareResult::NotShared));
     EXPECT_EQ(platform.clipboard.content, "Race me");
     EXPECT_THAT(messages, testing::Contains(HasSubstr("The clipboard refused the text to share")));
+}
+
+TEST(DesktopLinks, OpenOnlyWhereTheDesktopHasAnOpener) {
+    std::string folder = std::filesystem::temp_directory_path() / "tarquen-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string path = std::getenv("PATH");
+    SdlUrlOpener opener;
+
+    setenv("PATH", folder.c_str(), 1);
+    const bool openedWithout = opener.Open("https://example.org/terms");
+    const std::filesystem::path command = std::filesystem::path(folder) / "xdg-open";
+    std::ofstream(command) << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(command, std::filesystem::perms::owner_all);
+    const bool openedWith = opener.Open("https://example.org/terms");
+    setenv("PATH", path.c_str(), 1);
+    std::filesystem::remove_all(folder);
+
+    EXPECT_FALSE(openedWithout);
+    EXPECT_TRUE(openedWith);
 }
 
 TEST(RealFiles, ContentComesBackAndFailuresNameThePath) {

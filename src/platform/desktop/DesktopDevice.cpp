@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -41,6 +42,20 @@ bool AnyInterfaceConnected() {
     return connected;
 }
 
+/// Whether a program of that name can be run from the PATH.
+bool OnPath(std::string_view command) {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(':'), rest.size());
+        const std::filesystem::path candidate = std::filesystem::path(rest.substr(0, end)) / command;
+        if (end > 0 && access(candidate.c_str(), X_OK) == 0)
+            return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
 } // namespace
 
 DesktopDevice::DesktopDevice(const Product& product)
@@ -72,6 +87,10 @@ bool SdlClipboard::SetText(const std::string& text) {
 }
 
 bool SdlUrlOpener::Open(const std::string& url) {
+#ifdef __linux__
+    if (!OnPath("xdg-open"))
+        return false;
+#endif
     return SDL_OpenURL(url.c_str()) == 0;
 }
 

@@ -33,6 +33,8 @@ public:
     bool SetText(const std::string& text) override;
 };
 
+/// Hands links to the desktop's opener. On Linux that is xdg-open, whose absence SDL does not report, so
+/// a link counts as opened only when the command is there.
 class SdlUrlOpener final : public IUrlOpener {
 public:
     bool Open(const std::string& url) override;
