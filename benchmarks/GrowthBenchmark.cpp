@@ -1,9 +1,8 @@
-#include "game/race/PlayerInLevelController.h"
-#include "game/race/TarquenLevelsController.h"
+#include "game/race/LevelConfig.h"
+#include "support/Allocations.h"
 #include "support/Race.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace Benchmarks {
 namespace {
@@ -20,27 +19,32 @@ double PlayLevels(Race& race, int first, int count) {
     // What the pretended services have noted down is not the game's memory.
     race.device.analytics = {};
     race.device.socialEvents = {};
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    return static_cast<double>(heapInUse());
+}
+
+/// The bytes of segments that the generated tracks of these levels, counted from 1, hold.
+double CachedTracks(int first, int count) {
+    // All generated levels share one cache of tracks, whichever level template asks.
+    LevelConfig generated;
+    generated.isRandom = true;
+    std::size_t bytes = 0;
+    for (int level = first; level < first + count; ++level)
+        bytes += generated.GetSegment(level - 1).capacity() * sizeof(LevelSegmentType);
+    return static_cast<double>(bytes);
 }
 
 void MemoryGrowthOver200Levels(benchmark::State& state) {
     constexpr int WarmUpLevels = 10;
     for (auto _ : state) {
         Race race;
-        // The scene's tables keep the size that its longest track needed, so a longer one comes first.
+        // The lists in which the scene keeps what a level makes and destroys at once keep the size that the
+        // longest track needed, so a longer one comes first.
         PlayLevels(race, WarmUpLevels + Levels + 1, 1);
         const double before = PlayLevels(race, 1, WarmUpLevels);
         const double afterNew = PlayLevels(race, WarmUpLevels + 1, Levels);
         const double afterReplay = PlayLevels(race, WarmUpLevels + 1, Levels);
 
-        PlayerInLevelController::levelsController().SetLocation(WarmUpLevels);
-        std::size_t tracks = 0;
-        for (int level = WarmUpLevels; level < WarmUpLevels + Levels; ++level)
-            tracks += PlayerInLevelController::levelConfig()->GetSegment(level).capacity() *
-                      sizeof(LevelSegmentType);
-
-        state.counters["cached_tracks_KiB"] = static_cast<double>(tracks) / 1024;
+        state.counters["cached_tracks_KiB"] = CachedTracks(WarmUpLevels + 1, Levels) / 1024;
         state.counters["new_levels_KiB"] = (afterNew - before) / 1024;
         state.counters["same_levels_again_KiB"] = (afterReplay - afterNew) / 1024;
     }
