@@ -79,6 +79,21 @@ TEST_F(RaceViews, TheRulesReadTheTrackOfTheLevelOnScreen) {
     EXPECT_EQ(rules.GetZoneType(2.5f), LevelSegmentType::Finish);
 }
 
+// The first tracks are retuned by measurement from time to time; what they teach must survive that.
+TEST_F(RaceViews, TheFirstLevelsTeachWaterThenWallsThenBoth) {
+    const std::pair<int, std::array<bool, 2>> lessons[] = {
+        {0, {true, false}}, {1, {false, true}}, {2, {true, true}}};
+    for (const auto& [level, waterAndWalls] : lessons) {
+        levels().SetLocation(level);
+        Step();
+        const Track& track = TarquenLevelsView::instance()->shownLocationView()->config().GetSegment(level);
+        const auto has = [&](LevelSegmentType ground) { return Utils::IndexOf(track, ground) >= 0; };
+        EXPECT_EQ(track.front(), LevelSegmentType::Road) << "level " << level + 1 << " starts on the ground";
+        EXPECT_EQ((std::array{has(LevelSegmentType::Water), has(LevelSegmentType::Wall)}), waterAndWalls)
+            << "level " << level + 1;
+    }
+}
+
 TEST_F(RaceViews, TheClipAndTheHeightFollowGroundAndType) {
     levels().SetLocation(2);
     Step();

@@ -92,10 +92,12 @@ void BuildTrack(SceneObject& world) {
     levels.wall = AddMesh(SceneObject::CreateTemplate("Wall"), TrackArt::WallSegment(), paving.material);
     levels.water = BuildWaterTemplate(paving, BuildFlowingWater(world));
     levels.finish = BuildFinishTemplate(paving);
+    // Laid out by measurement for a player still slow with the buttons (docs/balance.md): stretches long
+    // enough that a rival's late change costs it in full, and as many changes as the first minutes allow.
     levels.locations = {
-        BuildLevelTemplate("Learning to swim", "....~~~~....~~~~~....~~~~....~~~~~....."),
-        BuildLevelTemplate("Learning to jump", "......#......#......#.....#......#....."),
-        BuildLevelTemplate("Swimming and jumping", ".....~~~~~~....#......~~~~~#.....#~~~~~~....."),
+        BuildLevelTemplate("Learning to swim", "....~~~~~......~~~~~......~~~~~......~~~~~"),
+        BuildLevelTemplate("Learning to jump", "....#........#.........#..........#.........#"),
+        BuildLevelTemplate("Swimming and jumping", "....#~~~~......#~~~~~......#~~~~~~.........#"),
         BuildLevelTemplate("Generated level")};
 }
 
