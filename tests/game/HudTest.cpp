@@ -74,6 +74,24 @@ TEST_F(Hud, TheCurrentTypesGrownButtonStaysInsideItsTrayOnEveryScreen) {
     }
 }
 
+TEST_F(Hud, ThePlayPauseButtonKeepsClearOfTheWindowsOnEveryScreen) {
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    for (const Vector2Int& pixels : {Vector2Int{540, 960}, {960, 540}, {1080, 1920}}) {
+        platform.display.pixels = pixels;
+        for (const std::string window : {"Skins", "Settings"}) {
+            SCOPED_TRACE(fmt::format("{0} on {1}x{2}", window, pixels.x, pixels.y));
+            Tap("Menu/" + window);
+            WaitFor(window + "Window");
+            Step(1s);
+            EXPECT_TRUE(apart(RectOf("PlayPause/Overlay"), RectOf(window + "Window/Card/Frame")));
+            Tap(window + "Window/Close");
+            Step(1s);
+        }
+    }
+}
+
 TEST_F(Hud, HintIsSilentAlsoOnPressesInARunThatStartsPastTheEarlyLevels) {
     levels().SetLocation(3);
     Restart();

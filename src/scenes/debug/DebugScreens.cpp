@@ -57,11 +57,12 @@ void BuildPanel(SceneObject& canvas, DebugPanel& panel) {
 
 void BuildPlayPause(SceneObject& canvas) {
     const auto view = Group(canvas, "PlayPause").With<SafeRect>().With<PlayPauseView>();
-    const auto overlay = Group(view, "Overlay").Size(40, 40).At({0, 0.67f}, {28, 0});
+    // Narrow enough to stay in the margin beside the windows' cards.
+    const auto overlay = Group(view, "Overlay").Size(32, 32).At({0, 0.67f}, {20, 0});
     const auto button = [&](const char* name, const char* icon, void (PlayPauseView::*action)()) {
         const auto control = Panel(overlay, name, Palette::Ink.WithAlpha(0.45f), 12).With<Engine::Button>();
         control->actions = {{*view, action}};
-        Icon(control, "Icon", icon, 20);
+        Icon(control, "Icon", icon, 16);
         return control;
     };
     view->parent = overlay;
