@@ -218,6 +218,21 @@ TEST_F(WholeLoop, PayoutGoesOnWhenALongFrameSkipsTheCoins) {
     ExpectMenu("LEVEL 2", RewardOf(1));
 }
 
+TEST_F(WholeLoop, TheEndOfAnEarlierPaymentLeavesTheNextWinToItsWindow) {
+    SkipToReward();
+    Tap("Next");
+    // As after a long frame: the coins are gone, and the window leaves, before the win is wholly paid.
+    LeaveForNextLevel(window());
+    ASSERT_TRUE(paying());
+
+    Tap("Play");
+    levels().DoWin();
+    ASSERT_TRUE(StepUntil([] { return !paying(); }));
+    WaitFor("Win/Next");
+    EXPECT_EQ(levels().state(), Level::State::win);
+    EXPECT_EQ(TextOf("Reward"), std::to_string(RewardOf(2)));
+}
+
 TEST_F(WholeLoop, WorldResetEndsWhateverTheWinWindowWasAboutToDo) {
     const std::pair<const char*, std::function<void()>> moments[] = {
         {"before it opens",

@@ -84,6 +84,8 @@ bool WinnableLocationsController::End(Level::State result) {
     if (!isPlaying())
         return false;
     manager().Get<Level>(e()) = {result, Utils::TruncateToInt(levelsPlayed() + 1.0)};
+    // A payment of an earlier win may still be landing; its end must not settle this one.
+    _winPaymentStarted = false;
     return true;
 }
 
