@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Simulator {
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double Width = 900;
 constexpr double ChartHeight = 330;
+constexpr double MarkLabelHeight = 12;
 constexpr double Left = 70;
 constexpr double Right = 30;
 constexpr double Top = 40;
@@ -70,9 +72,13 @@ public:
     }
 
     /// A labelled level across the chart.
+    /// Marks come from the bottom up; a label that would touch the one below it is left out.
     void Mark(double value, const std::string& label) {
         Add(R"(<line x1="{0}" y1="{1:.1f}" x2="{2}" y2="{1:.1f}" class="mark"/>)", Left, Y(value),
             Width - Right);
+        if (_lastLabelY - Y(value) < MarkLabelHeight)
+            return;
+        _lastLabelY = Y(value);
         Add(R"(<text x="{0}" y="{1:.1f}" class="small" text-anchor="end">{2}</text>)", Width - Right - 2,
             Y(value) - 3, label);
     }
@@ -124,6 +130,7 @@ private:
     double _top;
     int _levels;
     double _step;
+    double _lastLabelY = std::numeric_limits<double>::infinity();
     double _highest;
     std::string _clip;
 };
