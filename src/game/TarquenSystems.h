@@ -13,9 +13,6 @@ public:
     /// The balance as the nearest whole number.
     int amount() const;
 
-    /// Pays with the coin effect.
-    void AddWinMoney(int amount) { AddMoneySoaked(amount, 1, CurrencyType::Soft); }
-
     void InitDefault() override;
 
     BOOST_DESCRIBE_CLASS(TarquenMoneyController, (PlayerMoneyController), (), (), ())

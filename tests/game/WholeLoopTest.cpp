@@ -218,6 +218,21 @@ TEST_F(WholeLoop, PayoutGoesOnWhenALongFrameSkipsTheCoins) {
     ExpectMenu("LEVEL 2", RewardOf(1));
 }
 
+TEST_F(WholeLoop, TheWinWindowStaysUntilTheLastChunkLandsAfterTheCoins) {
+    SkipToReward();
+    Tap("Next");
+    // The coins fly in real time, and the payment lands in game time, here the slower.
+    Time::SetTimeScale(0.25f);
+    ASSERT_TRUE(StepUntil(WinLevelWindow::moneySoakIsPlaying));
+    ASSERT_TRUE(StepUntil([] { return !WinLevelWindow::moneySoakIsPlaying(); }));
+    ASSERT_TRUE(paying());
+    while (paying()) {
+        Step();
+        ASSERT_TRUE(!paying() || (IsShown("Win") && levels().state() == Level::State::win));
+    }
+    ExpectMenu("LEVEL 2", RewardOf(1));
+}
+
 TEST_F(WholeLoop, TheEndOfAnEarlierPaymentLeavesTheNextWinToItsWindow) {
     SkipToReward();
     Tap("Next");
@@ -231,6 +246,32 @@ TEST_F(WholeLoop, TheEndOfAnEarlierPaymentLeavesTheNextWinToItsWindow) {
     WaitFor("Win/Next");
     EXPECT_EQ(levels().state(), Level::State::win);
     EXPECT_EQ(TextOf("Reward"), std::to_string(RewardOf(2)));
+}
+
+TEST_F(WholeLoop, AWinReachedWhileAnEarlierPaymentLandsIsPaidAfterAQuitOrAKill) {
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"quit", [this] { Quit(); }},
+        {"pause, then kill",
+         [this] {
+             Send(PauseInput{true});
+             Kill();
+         }},
+    };
+    double balance = 0;
+    for (int level = 1; const auto& [interruption, interrupt] : interruptions) {
+        SCOPED_TRACE(interruption);
+        SkipToReward();
+        Tap("Next");
+        LeaveForNextLevel(window());
+        ASSERT_TRUE(paying());
+        Tap("Play");
+        levels().DoWin();
+        interrupt();
+        Restart();
+        balance += RewardOf(level) + RewardOf(level + 1);
+        level += 2;
+        ExpectMenu(fmt::format("LEVEL {0}", level), balance);
+    }
 }
 
 TEST_F(WholeLoop, WorldResetEndsWhateverTheWinWindowWasAboutToDo) {

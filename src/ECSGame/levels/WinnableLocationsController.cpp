@@ -1,6 +1,7 @@
 #include "ECSGame/levels/WinnableLocationsController.h"
 
 #include "ECSGame/entities/ECSUtils.h"
+#include "ECSGame/entities/IdsController.h"
 #include "ECSGame/locations/LocationsView.h"
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "utils/Hash.h"
@@ -11,6 +12,23 @@ namespace VantorelTools {
 namespace {
 
 using enum Level::State;
+
+/// Whether the payment is the one of the win in the world.
+bool IsWinPayment(Entity payment) {
+    return ECSUtils::HasComponent<Id>(payment);
+}
+
+bool WinPaymentUnderWay() {
+    bool found = false;
+    World::current().ForEach<MoneySoaking, Id>([&](Entity, const MoneySoaking&, const Id&) { found = true; });
+    return found;
+}
+
+/// The payments that still land belong to no win in the world any more.
+void ForgetWinPayments() {
+    World::current().ForEach<MoneySoaking, Id>(
+        [](Entity payment, const MoneySoaking&, const Id&) { ECSUtils::RemoveComponent<Id>(payment); });
+}
 
 template <class Listener>
 void TellEveryone(void (Listener::*news)()) {
@@ -45,16 +63,15 @@ void WinnableLocationsController::CheckLoadedWorld() {
 }
 
 void WinnableLocationsController::OnInited() {
-    _winPaymentStarted = false;
-    Event<>& paymentEnded = Require<PlayerMoneyController>().onSoakingEnded();
+    PlayerMoneyController& money = Require<PlayerMoneyController>();
+    Event<Entity>& paymentEnded = money.onSoakingEnded();
     paymentEnded.Unsubscribe(_paymentEndedListener);
-    _paymentEndedListener = paymentEnded.Subscribe([this] { OnPaymentEnded(); });
+    _paymentEndedListener = paymentEnded.Subscribe([this](Entity payment) { OnPaymentEnded(payment); });
 
     if (state() != win)
         return;
     // Paid at once rather than with coins, since the coin effect may not be awake yet.
-    PlayerMoneyController& money = Require<PlayerMoneyController>();
-    if (!money.shouldSoak())
+    if (!WinPaymentUnderWay())
         money.AddMoney(levelWinMoney(), false);
     SettleWin();
 }
@@ -85,7 +102,7 @@ bool WinnableLocationsController::End(Level::State result) {
         return false;
     manager().Get<Level>(e()) = {result, Utils::TruncateToInt(levelsPlayed() + 1.0)};
     // A payment of an earlier win may still be landing; its end must not settle this one.
-    _winPaymentStarted = false;
+    ForgetWinPayments();
     return true;
 }
 
@@ -116,19 +133,21 @@ void WinnableLocationsController::OnMatchLeft() {
 }
 
 void WinnableLocationsController::GiveWinMoney(double multiplier) {
-    Require<PlayerMoneyController>().AddMoneySoaked(multiplier * levelWinMoney(), 1, CurrencyType::Soft);
-    _winPaymentStarted = state() == win;
+    const Entity payment =
+        Require<PlayerMoneyController>().AddMoneySoaked(multiplier * levelWinMoney(), 1, CurrencyType::Soft);
+    if (state() == win)
+        ECSUtils::AddComponent(payment, IdsController::CreateId());
 }
 
-void WinnableLocationsController::OnPaymentEnded() {
-    if (_winPaymentStarted && !Require<PlayerMoneyController>().shouldSoak())
+void WinnableLocationsController::OnPaymentEnded(Entity payment) {
+    if (IsWinPayment(payment))
         SettleWin();
 }
 
 void WinnableLocationsController::SettleWin() {
-    _winPaymentStarted = false;
     if (state() != win)
         return;
+    ForgetWinPayments();
     ChangeLocation();
     GoToMenu();
 }

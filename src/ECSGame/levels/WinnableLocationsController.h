@@ -22,9 +22,10 @@ struct Level {
 /// current state does nothing.
 ///
 /// A won level stays won until its reward has been paid, and in the step that pays the last of it the
-/// world moves on to the next level, in the menu. So every save holds a win either unpaid (no payment
-/// in the world), being paid (a payment in the world), or behind it, and a world loaded in the won state
-/// is settled accordingly, exactly once.
+/// world moves on to the next level, in the menu; nothing else moves on from a win. The win's payment
+/// carries a persistent id, which no other payment has, so every save holds a win either unpaid (no
+/// payment with an id), being paid (one with an id), or behind it, whatever other payments still land,
+/// and a world loaded in the won state is settled accordingly, exactly once.
 class WinnableLocationsController : public LocationsController, public ILocationSet {
 public:
     struct Outcome {
@@ -51,8 +52,10 @@ public:
     virtual int levelWinMoney() const = 0;
     /// The chance that an advertisement is offered to triple the reward instead of doubling it.
     virtual float levelWinX3Chance() const = 0;
-    /// Pays with the coin effect.
+    /// Pays with the coin effect. In the won state, that payment is the win's.
     void GiveWinMoney(double multiplier);
+    /// Moves a won level on to the next one, in the menu; nothing in any other state.
+    void SettleWin();
 
     int locationsCount() const override;
     void InitDefault() override;
@@ -77,12 +80,8 @@ protected:
 private:
     /// False unless the level was being played.
     bool End(Level::State result);
-    /// Moves a won level on to the next one, in the menu.
-    void SettleWin();
-    void OnPaymentEnded();
+    void OnPaymentEnded(Entity payment);
 
-    /// The reward of the current win has been claimed in this run.
-    bool _winPaymentStarted = false;
     ListenerId _paymentEndedListener{};
 
     BOOST_DESCRIBE_CLASS(WinnableLocationsController, (LocationsController, ILocationSet), (), (), ())

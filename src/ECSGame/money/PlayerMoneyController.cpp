@@ -118,13 +118,13 @@ PlayerMoneyController::RunningMultiplier PlayerMoneyController::GetIncomeMultipl
     return all;
 }
 
-void PlayerMoneyController::AddMoneySoaked(double income, double additionalMultiplier,
-                                           CurrencyType currency) {
+Entity PlayerMoneyController::AddMoneySoaked(double income, double additionalMultiplier,
+                                             CurrencyType currency) {
     const LocationsController* locations = Get<LocationsController>();
     const double usual = locations ? locations->multiplier() : 1;
     const bool bonus = incomeMultiplier() * additionalMultiplier / usual > 1.001f;
-    ECSUtils::CreateEntity(MoneySoaking{.currency = currency, .totalIncome = income, .bonus = bonus},
-                           DurableProcess::Create(soakView()->explosionDuration));
+    return ECSUtils::CreateEntity(MoneySoaking{.currency = currency, .totalIncome = income, .bonus = bonus},
+                                  DurableProcess::Create(soakView()->explosionDuration));
 }
 
 bool PlayerMoneyController::shouldSoak() const {
@@ -180,8 +180,8 @@ void PlayerMoneyController::UpdateSoaking(Entity e, MoneySoaking& soaking, Durab
     if (soaking.currency == CurrencyType::Soft)
         AddMoney(paidAfter(done + 1) - paidAfter(done), false);
     if (soaking.moneyChunksCompleted >= chunks) {
+        _onSoakingEnded.Raise(e);
         ECSUtils::RemoveEntity(e);
-        _onSoakingEnded.Raise();
     }
 }
 

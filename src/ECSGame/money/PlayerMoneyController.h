@@ -37,12 +37,13 @@ public:
     void SetStartMoney(double amount);
     /// Pays `income` times the multipliers; a regular payment counts towards the income a minute.
     virtual void AddMoney(double income, bool regular);
-    /// Pays over the next seconds, in step with the coin effect.
-    void AddMoneySoaked(double income, double additionalMultiplier, CurrencyType currency);
+    /// Pays over the next seconds, in step with the coin effect; gives the payment's entity.
+    Entity AddMoneySoaked(double income, double additionalMultiplier, CurrencyType currency);
     /// Whether a soaked payment is under way.
     bool shouldSoak() const;
-    /// Raised in the step in which a soaked payment pays its last chunk.
-    Event<>& onSoakingEnded() { return _onSoakingEnded; }
+    /// Raised in the step in which a soaked payment pays its last chunk, with its entity, which is removed
+    /// right after.
+    Event<Entity>& onSoakingEnded() { return _onSoakingEnded; }
     void AddExpForMoney(double /*money*/) {}
 
     /// The caller checks that the player can afford it.
@@ -81,7 +82,7 @@ private:
     void UpdateSoaking(Entity e, MoneySoaking& soaking, DurableProcess& timer);
 
     Signal<double, double, const std::optional<std::string>&> _onMoneySpent;
-    Signal<> _onSoakingEnded;
+    Signal<Entity> _onSoakingEnded;
 
     BOOST_DESCRIBE_CLASS(PlayerMoneyController, (Controller), (), (), ())
 };

@@ -49,7 +49,7 @@ void EndLevelWindow::OnEnable() {
 
 void LeaveForNextLevel(Window& window) {
     window.SetShown(false);
-    EndLevelWindow::levelsController().ChangeLocation();
+    EndLevelWindow::levelsController().SettleWin();
     MainMenuWindow::Show();
 }
 

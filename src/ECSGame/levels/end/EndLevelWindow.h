@@ -43,7 +43,7 @@ private:
     BOOST_DESCRIBE_CLASS(EndLevelWindow, (Window), (buttonsParent, shownTextLabel), (), ())
 };
 
-/// Hides the window, changes to the next location and shows the menu.
+/// Hides the window, moves a won level on to the next one unless its payment did, and shows the menu.
 void LeaveForNextLevel(Window& window);
 
 } // namespace VantorelTools

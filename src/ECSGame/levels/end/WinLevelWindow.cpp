@@ -1,6 +1,5 @@
 #include "ECSGame/levels/end/WinLevelWindow.h"
 
-#include "ECSGame/money/PlayerMoneyController.h"
 #include "ECSGame/money/views/MoneySoakEffect.h"
 #include "core/time/AsyncUtils.h"
 #include "services/haptics/Haptic.h"
@@ -124,10 +123,11 @@ Task<> WinLevelWindow::ShowNextWindow(int moneyMultiplier) {
     const Showing started = showing();
     levelsController().GiveWinMoney(moneyMultiplier);
 
-    // A long frame can take the payment past its explosion unseen, and then no coins ever fly.
-    const auto paid = [] { return !Controller::Require<PlayerMoneyController>().shouldSoak(); };
+    // The last chunk of the payment moves the level on. After long frames it lands after the last coin,
+    // and a long frame can take the payment past its explosion unseen, and then no coins ever fly.
+    const auto paid = [] { return levelsController().state() != Level::State::win; };
     co_await Until([&] { return !IsCurrent(started) || moneySoakIsPlaying() || paid(); });
-    co_await While([&] { return IsCurrent(started) && moneySoakIsPlaying(); });
+    co_await While([&] { return IsCurrent(started) && (moneySoakIsPlaying() || !paid()); });
     co_await AsyncUtils::FramesCount(FramesAfterCoins);
     if (IsCurrent(started))
         LeaveForNextLevel(*this);
