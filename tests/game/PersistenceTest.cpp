@@ -150,7 +150,7 @@ TEST_F(Persistence, AWorldThatTheGameCannotRunOnIsABrokenSaveAndIsKept) {
     }
 }
 
-TEST_F(Persistence, AStoppedPaymentGoesOnAndAHiddenLevelLoadsWithAllTheProgress) {
+TEST_F(Persistence, AStoppedPaymentGoesOnWithAllTheProgress) {
     const auto pay = [](DurableProcess timer) {
         ECSUtils::CreateEntity(MoneySoaking{.totalIncome = 40}, timer);
     };
@@ -158,7 +158,6 @@ TEST_F(Persistence, AStoppedPaymentGoesOnAndAHiddenLevelLoadsWithAllTheProgress)
         {[&] { pay({.duration = 2, .paused = true}); }, 40},
         {[&] { pay({.duration = 2, ._speedMinus1 = -1}); }, 40},
         {[&] { pay({.duration = 2, ._speedMinus1 = -3}); }, 40},
-        {[] { root().levels->HideLocations(); }, 0},
     };
     for (const auto& [damage, payment] : odd) {
         SCOPED_TRACE(payment);
@@ -172,10 +171,31 @@ TEST_F(Persistence, AStoppedPaymentGoesOnAndAHiddenLevelLoadsWithAllTheProgress)
         Step();
         ASSERT_FALSE(root().firstLaunch());
         EXPECT_EQ(root().levels->currLocationInd(), level);
-        EXPECT_THAT(TakeErrors(),
-                    AllOf(testing::SizeIs(payment > 0 ? 1 : 0), Each(HasSubstr("coin payment of 40"))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("coin payment of 40")));
         ASSERT_TRUE(StepUntil([] { return !root().money->shouldSoak(); }, 10s));
         EXPECT_EQ(Controller::money(), 321 + payment);
+    }
+}
+
+TEST_F(Persistence, AWorldThatShowsNoLevelGoesOnAfterTheLevelsPlayed) {
+    for (const auto& [played, shown] : {std::pair{0, 0}, {7, 7}, {INT_MAX, 0}}) {
+        SCOPED_TRACE(played);
+        root().levels->GoToMenu();
+        root().money->SetStartMoney(321);
+        First<Level>().levelsPlayed = played;
+        root().levels->HideLocations();
+        root().levels->Play();
+        EXPECT_FALSE(root().levels->isPlaying()) << "a race with no track to finish";
+        root().Save();
+        Kill();
+        Restart();
+        Step();
+        EXPECT_EQ(root().levels->currLocationInd(), shown);
+        EXPECT_EQ(root().levels->levelsPlayed(), played);
+        EXPECT_EQ(Controller::money(), 321);
+        ASSERT_NE(PlayerInLevelController::levelConfig(), nullptr);
+        root().levels->Play();
+        EXPECT_TRUE(root().levels->isPlaying());
     }
 }
 

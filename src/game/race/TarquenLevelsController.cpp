@@ -1,6 +1,7 @@
 #include "game/race/TarquenLevelsController.h"
 
 #include "ECSGame/locations/LocationsView.h"
+#include "engine/base/Log.h"
 #include "game/TarquenSystems.h"
 #include "game/config/EconomyConfigs.h"
 #include "game/race/PlayerInLevelController.h"
@@ -32,9 +33,19 @@ float TarquenLevelsController::levelWinX3Chance() const {
 }
 
 void TarquenLevelsController::OnInited() {
+    if (currLocationInd() == NoLocation)
+        ShowALevelToPlay();
     LevelBasedController::OnInited();
     // A race that was saved while it ran starts again from the menu.
     SetState(Level::State::inMenu);
+}
+
+void TarquenLevelsController::ShowALevelToPlay() {
+    const int played = levelsPlayed();
+    const int next = Utils::Between(played, 0, MaxLocationInd) ? played : 0;
+    Log::Warning("The saved world shows no level, after {0} levels played; level {1} is shown", played,
+                 next + 1);
+    SetLocation(next);
 }
 
 void TarquenLevelsController::RestartLocation() {
@@ -44,6 +55,11 @@ void TarquenLevelsController::RestartLocation() {
 }
 
 void TarquenLevelsController::Play() {
+    // There would be no finish to reach.
+    if (currLocationInd() == NoLocation) {
+        Log::Warning("No level is shown, so no race starts");
+        return;
+    }
     LevelBasedController::Play();
     _onPlay.Raise();
     HCAnalyticsManager::LevelStart(std::to_string(currLocationInd()));

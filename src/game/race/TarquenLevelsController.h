@@ -17,7 +17,9 @@ public:
     /// Raised when a race starts.
     Event<>& onPlay() { return _onPlay; }
 
+    /// A world that shows no level goes on at the one after the levels played.
     void OnInited() override;
+    /// Not while no level is shown.
     void Play() override;
     void RestartLocation() override;
     /// The last template serves for every level past it.
@@ -35,6 +37,8 @@ protected:
     void OnLose() override;
 
 private:
+    void ShowALevelToPlay();
+
     bool _lastGameIsWin = false;
     Signal<> _onPlay;
 
