@@ -1,3 +1,4 @@
+#include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "ads/AdsSettings.h"
 #include "core/time/DebugSettings.h"
 #include "debug_tools/panel/DebugPanel.h"
@@ -15,6 +16,11 @@ protected:
     void Play(int frames) {
         StartGame();
         OpenBooks();
+        _saved = {_wealth, false, WinMoney()};
+        platform.files.onWritten = [this](const std::string& path) {
+            if (path == Serialization::path())
+                _saved = BooksNow();
+        };
         while (_frames < frames && !HasFailure()) {
             for (int i = 0; i < 400 && !HasFailure(); ++i) {
                 DoSomething();
@@ -52,10 +58,25 @@ private:
         return wealth;
     }
 
+    /// What a start must make of a world as it is now.
+    struct Books {
+        double wealth = 0;
+        bool winUnpaid = false;
+        double winMoney = 0;
+    };
+
     void OpenBooks() {
         _wealth = Wealth();
         _levelsPlayed = levels().levelsPlayed();
         _winUnpaid = false;
+    }
+
+    /// Called in the middle of a frame too, as the world is saved.
+    Books BooksNow() const {
+        const double wealth = Wealth();
+        const bool won = _winUnpaid || levels().levelsPlayed() != _levelsPlayed;
+        // A payment that began earlier in the frame is that win's.
+        return {wealth, won && wealth == _wealth, WinMoney()};
     }
 
     void CheckBooks() {
@@ -95,28 +116,26 @@ private:
         QueueTaps(points);
     }
 
-    void Restart(bool killed) {
-        const double wealthBefore = _wealth;
-        const bool winUnpaid = _winUnpaid;
-        // The start that credits a win moves on to the next level, whose reward differs.
-        const double winMoney = WinMoney();
+    enum class Leaving { quit, kill, pauseThenKill };
+
+    /// The next start goes on from the last save: a win that it holds unpaid is paid then, exactly once.
+    void Restart(Leaving leaving) {
         platform.input.queued.clear();
-        if (killed)
-            Kill();
-        else
+        if (leaving == Leaving::pauseThenKill)
+            Send(PauseInput{true});
+        if (leaving == Leaving::quit)
             Send(QuitInput{});
+        const Books saved = _saved;
+        Kill();
         Driver::Restart();
         OpenBooks();
-        // A win that was not yet paid is paid on the start. A quit comes at the end of a frame, in which a
-        // win or its payment may have come too.
-        const double gain = _wealth - wealthBefore;
-        if (killed)
-            EXPECT_LE(gain, winUnpaid ? winMoney : 0);
-        else
-            EXPECT_THAT(gain, testing::AnyOf(0, winMoney, 2 * winMoney, 3 * winMoney));
-        if (gain > 0)
+        EXPECT_EQ(_wealth, saved.wealth + (saved.winUnpaid ? saved.winMoney : 0))
+            << "after the start in frame " << _frames << (saved.winUnpaid ? ", with a win unpaid" : "");
+        if (saved.winUnpaid)
             ++_paidWins;
     }
+
+    void RestartSomehow() { Restart(OneOf<Leaving>({Leaving::quit, Leaving::kill, Leaving::pauseThenKill})); }
 
     void CarryRacersOn() {
         const float finish = racers().levelConfig()->GetSegment(levels().currLocationInd()).size() - 1.0f;
@@ -146,8 +165,9 @@ private:
             AdsSettings::instance().mockedAdsSimulateNoAds = Chance(0.3);
         if (Chance(0.002))
             AdsSettings::instance().typeInBuild() = OneOf(Utils::EnumValues<AdSourceType>());
-        if (Chance(0.002))
-            Restart(Chance(0.5));
+        // Most often where a win may be lost.
+        if (Chance(levels().state() == Level::State::win ? 0.01 : 0.002))
+            RestartSomehow();
     }
 
     /// With nothing but the buttons on screen.
@@ -166,6 +186,7 @@ private:
     double _wealth = 0;
     int _levelsPlayed = 0;
     bool _winUnpaid = false;
+    Books _saved;
     int _paidWins = 0;
 };
 

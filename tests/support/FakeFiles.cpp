@@ -42,6 +42,8 @@ void FakeFiles::Write(const std::string& path, std::string_view bytes) {
     contents[path] = bytes.substr(0, bytes.size() / 2);
     CountOperation(path);
     contents[path] = bytes;
+    if (onWritten)
+        onWritten(path);
 }
 
 void FakeFiles::Sync(const std::string& path) {
@@ -54,6 +56,8 @@ void FakeFiles::Rename(const std::string& from, const std::string& to) {
     if (!file)
         throw Engine::IoError("there is no file {0}", from);
     contents[to] = std::move(file.mapped());
+    if (onWritten)
+        onWritten(to);
 }
 
 void FakeFiles::Remove(const std::string& path) {

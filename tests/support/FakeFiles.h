@@ -2,6 +2,7 @@
 
 #include "engine/ports/Files.h"
 
+#include <functional>
 #include <map>
 
 namespace Testing {
@@ -19,6 +20,9 @@ public:
     /// leaves half the bytes behind.
     std::optional<int> failingOperation;
     int operations = 0;
+
+    /// Called with the path of each file that a write or a rename has just made whole.
+    std::function<void(const std::string&)> onWritten;
 
     void SetAsset(const std::string& name, std::string text) {
         contents[assetsFolder() + "/" + name] = std::move(text);
