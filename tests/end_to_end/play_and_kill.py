@@ -19,6 +19,9 @@ import real_game
 PLAY_OR_NEXT = 50, 75
 SWIM = 20, 88
 RUN = 50, 88
+# What the first level pays here, unlike any authored value, so that a payment made twice, or one that
+# ignores the configuration, cannot pass.
+REWARD = 37
 
 
 def xdotool(*arguments):
@@ -48,6 +51,7 @@ class Window:
 
 
 def start_logged(program, home):
+    real_game.configure_reward(home, REWARD)
     log = home / "log"
     with log.open("w") as output:
         return real_game.start(program, home, output), log
@@ -84,7 +88,7 @@ def play_one_level(program, home):
         game.kill()
         print(log.read_text(), end="")
     progress = real_game.read_progress(home)
-    assert progress[0] == 1 and progress[1] > 0, progress
+    assert progress == (1, REWARD), f"one level won and paid once: {progress}"
     return progress
 
 
@@ -125,7 +129,7 @@ def send_to_background_and_kill(game, window, save):
     game.wait()
 
 
-def leave_on_the_win_window(program, home, reward, leave):
+def leave_on_the_win_window(program, home, leave):
     """The win is paid when the game starts again, and only then, and the next level is set."""
     save = real_game.save_path(home)
     game, log = start_logged(program, home)
@@ -151,7 +155,7 @@ def leave_on_the_win_window(program, home, reward, leave):
             game.kill()
             game.wait()
         progress = real_game.read_progress(home)
-        assert progress == (1, reward), f"{leave.__name__}, start {start + 1}: {progress}"
+        assert progress == (1, REWARD), f"{leave.__name__}, start {start + 1}: {progress}"
 
 
 def main(program, kills="200"):
@@ -160,7 +164,7 @@ def main(program, kills="200"):
         kill_at_random(program, pathlib.Path(folder), int(kills), progress)
     for leave in close, send_to_background_and_kill:
         with tempfile.TemporaryDirectory() as folder:
-            leave_on_the_win_window(program, pathlib.Path(folder), progress[1], leave)
+            leave_on_the_win_window(program, pathlib.Path(folder), leave)
     print(f"Played a level with real clicks; its progress survived {kills} kills. A win left on its window, "
           "closed or sent to the background and killed, was paid once on the next start.")
 

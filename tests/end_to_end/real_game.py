@@ -1,6 +1,7 @@
 """Runs the real program in a data folder of its own, and reads its save without the game's help."""
 
 import io
+import json
 import os
 import pathlib
 import struct
@@ -17,8 +18,23 @@ def start(program, data_home, output, **environment):
                             env={**os.environ, "XDG_DATA_HOME": str(data_home), **environment})
 
 
+# The balance configurations in the order of the balance text, which matches its blocks by position.
+BALANCE = "GeneralConfig", "GeneralViewConfig", "LevelGeneratorConfig", "MoneyConfig", "TarquenMoneySkinConfig", \
+    "TarquenProgressSkinConfig"
+
+
 def save_path(data_home):
     return pathlib.Path(data_home, "Vantorel", "Tarquen", "SaveWorld.dat")
+
+
+def configure_reward(data_home, reward):
+    """Sets what winning the first level pays, through the balance text that a Develop build reads at start;
+    every other value stays as authored."""
+    blocks = {name: "{}" for name in BALANCE}
+    blocks["MoneyConfig"] = json.dumps({"levelWinMoneyBase": reward})
+    path = save_path(data_home).with_name("SaveBalance.dat")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text("".join(f"{name}:\n{block}\n\n" for name, block in blocks.items()))
 
 
 class SaveReader:
