@@ -37,6 +37,10 @@ void Race::Step() {
     _application.Step();
 }
 
+bool Race::racing() {
+    return PlayerInLevelController::levelsController().isPlaying();
+}
+
 void Race::Finish() {
     const auto view = TarquenLevelsView::instance()->shownLocationView();
     ECSUtils::ForEachEntityWith<PlayerInLevel>([&](Entity e) {

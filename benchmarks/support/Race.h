@@ -21,6 +21,9 @@ public:
     /// Has the player's racer take the type that suits its ground, and runs a frame.
     void Step();
 
+    /// Whether the level begun last is still being raced: not won yet.
+    static bool racing();
+
     /// Takes the player's racer to the finish, and goes on through the win window to the menu.
     void Finish();
 

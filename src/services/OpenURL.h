@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/base/Log.h"
-#include "engine/ports/Device.h"
-#include "utils/Framework.h"
+#include <string>
 
 namespace VantorelTools {
 
-/// Hands an address to the system, and warns when nothing takes it.
-inline void OpenURL(const std::string& url) {
-    if (!ports().urlOpener->Open(url))
-        Log::Warning("No program could open {0}", url);
-}
+/// Hands an address to the system. When nothing takes it, a notice tells the player so, and the log has
+/// the address.
+void OpenURL(const std::string& url);
 
 } // namespace VantorelTools

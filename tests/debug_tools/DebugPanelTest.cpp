@@ -12,6 +12,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/config/GeneralViewConfig.h"
 #include "game/themes/SkinSet.h"
+#include "game/views/TarquenLevelsView.h"
 #include "support/GameTest.h"
 #include "utils/text/StringUtils.h"
 
@@ -260,7 +261,8 @@ TEST_F(DebugTools, TheShellAndCommonTabsDoTheirJobsOnceHoweverOftenTheyAreShown)
     Press("Money x10");
     Press("x4");
     Press("ShowPause");
-    const Ref<Button> lastLevel = Shown("LocationsDebugView").GetComponentsInChildren<Button>().back();
+    const Ref<Button> lastLevel =
+        Shown("LocationsDebugView/Locations").GetComponentsInChildren<Button>().back();
     lastLevel->object().SetName("LastLevel");
     Press("LastLevel");
     EXPECT_EQ(money(), 10);
@@ -280,6 +282,34 @@ TEST_F(DebugTools, TheShellAndCommonTabsDoTheirJobsOnceHoweverOftenTheyAreShown)
 
     Tap("DebugMenu/Close");
     EXPECT_EQ(Time::timeScale(), 4);
+}
+
+TEST_F(DebugTools, TheShellTabReachesEveryLevelAndTheMenuNamesTheOneOnShow) {
+    const auto banner = [this] {
+        Step();
+        return TextOf("Menu/LevelName");
+    };
+    OpenTab("ECS");
+    const auto jumps = Shown("LocationsDebugView/Locations").GetComponentsInChildren<Button>();
+    ASSERT_EQ(jumps.size(), 4u);
+    jumps[2]->object().SetName("Level3");
+    Press("Level3");
+    EXPECT_EQ(banner(), "LEVEL 3");
+    Press("Reset progress");
+    EXPECT_EQ(banner(), "LEVEL 1");
+
+    for (int press = 0; press < 49; ++press)
+        Press("Next location");
+    EXPECT_EQ(levels().currLocationInd(), 49);
+    EXPECT_THAT(Utils::ConvertAll(jumps, [](const Ref<Button>& jump) { return jump->interactable(); }),
+                testing::Each(true));
+    Tap("DebugMenu/Close");
+    EXPECT_EQ(banner(), "LEVEL 50");
+    const TarquenLevelView& shown = *TarquenLevelsView::instance()->shownLocationView();
+    const Track& track = shown.config().GetSegment(49);
+    EXPECT_EQ(Utils::ConvertAll(shown.object().children(), &SceneObject::name),
+              Utils::ConvertAll(track, [](LevelSegmentType ground) { return EnumName(ground); }));
+    EXPECT_NE(track, shown.config().GetSegment(0));
 }
 
 TEST_F(DebugTools, AValueEditedInConfigAndSavedIsInForceAfterARestart) {

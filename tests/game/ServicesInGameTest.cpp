@@ -107,8 +107,12 @@ TEST_F(ServicesInGame, WhatTheStandInsDidIsToldAndNeverPretended) {
     EXPECT_FALSE(IsShown("InfoNotification"));
 
     platform.urlOpener.opens = false;
-    for (const char* link : {"Rate", "Terms", "Privacy"})
+    for (const char* link : {"Rate", "Terms", "Privacy"}) {
         Tap(std::string("SettingsWindow/") + link);
+        EXPECT_EQ(TextOf("InfoNotification"), "No program here can open this link") << link;
+        Step(2s);
+        EXPECT_FALSE(IsShown("InfoNotification")) << link;
+    }
     for (const char* url :
          {"market://details?id=com.example.tarquen", "https://example.com/tarquen/android/terms",
           "https://example.com/tarquen/android/privacy"})

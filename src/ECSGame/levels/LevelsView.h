@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ECSGame/levels/MainMenuWindow.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "ECSGame/locations/LocationsView.h"
 
@@ -30,6 +31,12 @@ public:
     }
 
 protected:
+    /// A level can be shown while the menu stands, as after a jump from the debug panel.
+    void OnLocationShown() override {
+        Base::OnLocationShown();
+        MainMenuWindow::ShowLevelName();
+    }
+
     void Update() override {
         Base::Update();
         const Level::State state = controller().state();

@@ -5,13 +5,20 @@
 #include "ECSGame/locations/LocationsView.h"
 #include "ECSGame/skins/views/SkinsWindow.h"
 #include "engine/ui/events/EventTrigger.h"
+#include "ui/windows/Windows.h"
 
 namespace VantorelTools {
 
 void MainMenuWindow::Show() {
     Controller::Require<WinnableLocationsController>().GoToMenu();
     Window::Show<MainMenuWindow>();
-    LevelBasedView::SetLevelText(LocationsView::instance()->LocationName().value_or(""));
+    ShowLevelName();
+}
+
+void MainMenuWindow::ShowLevelName() {
+    const Ref<MainMenuWindow> menu = Windows::Get<MainMenuWindow>({}, true);
+    if (menu && menu->shown())
+        LevelBasedView::SetLevelText(LocationsView::instance()->LocationName().value_or(""));
 }
 
 void MainMenuWindow::Awake() {

@@ -15,6 +15,8 @@ public:
 
     /// The way back to the menu from anywhere.
     static void Show();
+    /// Has the level label name the level on show, while the menu is shown.
+    static void ShowLevelName();
 
     void OnPlayPressed();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "debug_tools/items/ShellItems.h"
-#include "utils/math/Numbers.h"
 #include "utils/scene/SafeSetters.h"
 
 namespace VantorelTools {
@@ -33,10 +32,7 @@ public:
     void OnX10Pressed() { PlayerMoneyDebugView::OnX10Pressed(); }
     void OnDiv10Pressed() { PlayerMoneyDebugView::OnDiv10Pressed(); }
 
-    void OnNextLocationPressed() {
-        LocationsController& controller = LocationsDebugView::controller();
-        controller.DebugChangeLocation(Utils::TruncateToInt(controller.currLocationInd() + 1.0));
-    }
+    void OnNextLocationPressed() { LocationsDebugView::OnNextLocationPressed(); }
 
     void SetTime(float speed) { GameTimeDebugView::SetTime(speed); }
     void OnXDot25TimePressed() { SetTime(0.25f); }

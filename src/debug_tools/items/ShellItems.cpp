@@ -6,6 +6,7 @@
 #include "core/time/DebugSettings.h"
 #include "debug_tools/items/PlayPauseView.h"
 #include "ui/windows/Windows.h"
+#include "utils/math/Numbers.h"
 #include "utils/scene/ViewRecyclers.h"
 
 namespace VantorelTools {
@@ -50,7 +51,13 @@ void LocationsDebugView::AwakePlaying() {
         });
     };
     Utils::UpdatePrefabsList(_buttons, Utils::GetIndsList(controller().locationsCount()), *buttonPrefab,
-                             &object(), setUp);
+                             setUp);
+    OnClick(*this, nextLocationButton, OnNextLocationPressed);
+}
+
+void LocationsDebugView::OnNextLocationPressed() {
+    LocationsController& locations = controller();
+    locations.DebugChangeLocation(Utils::TruncateToInt(locations.currLocationInd() + 1.0));
 }
 
 void LocationsDebugView::OnEnablePlaying() {

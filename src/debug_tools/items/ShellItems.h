@@ -47,15 +47,18 @@ private:
                          (xDot25, xDot50, x1, x2, x4, x8, disabledByReleaseParent, showPause), (), ())
 };
 
-/// A button for each location template.
+/// A button for each location template, and one that steps on to the next location, however far.
 class LocationsDebugView : public ECSModuleDebugPanel {
 public:
-    /// A child of the item, which serves as the first button.
+    /// The first button; the others are copies beside it.
     Ref<Button> buttonPrefab;
+    Ref<Button> nextLocationButton;
 
     std::string module() const override { return "ECS_LOCATIONS"; }
 
     static LocationsController& controller() { return Controller::Require<LocationsController>(); }
+
+    static void OnNextLocationPressed();
 
     void UpdateView();
 
@@ -66,7 +69,8 @@ private:
 
     std::vector<Ref<Button>> _buttons;
 
-    BOOST_DESCRIBE_CLASS(LocationsDebugView, (ECSModuleDebugPanel), (buttonPrefab), (), ())
+    BOOST_DESCRIBE_CLASS(LocationsDebugView, (ECSModuleDebugPanel), (buttonPrefab, nextLocationButton), (),
+                         ())
 };
 
 class PlayerMoneyDebugView : public ECSModuleDebugPanel {

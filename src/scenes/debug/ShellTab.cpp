@@ -25,7 +25,8 @@ void BuildGameTime(SceneObject& body, GameTimeDebugView& item) {
 }
 
 void BuildLocations(SceneObject& body, LocationsDebugView& item) {
-    item.buttonPrefab = Command(body, "Location");
+    item.buttonPrefab = Command(Column(body, "Locations"), "Location");
+    item.nextLocationButton = Command(body, "Next location");
 }
 
 void BuildPlayerMoney(SceneObject& body, PlayerMoneyDebugView& item) {

@@ -1,5 +1,6 @@
 #include "services/rate_app/RateApp.h"
 
+#include "engine/ports/Device.h"
 #include "services/OpenURL.h"
 
 namespace VantorelTools {
