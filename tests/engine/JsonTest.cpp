@@ -76,10 +76,11 @@ TEST_F(JsonText, ABadTextNamesTheFieldAndChangesNothing) {
 
 TEST_F(JsonText, AValueThatDoesNotFitInAListEntryKeepsWhatThatEntryHeld) {
     Pet pet{.young = {{.name = "Ann", .weight = 2, .age = 3, .young = {{.name = "Bo"}}}}};
-    Json::OverwriteWhatFits(
+    const std::vector<std::string> given = Json::OverwriteWhatFits(
         R"({"name": 7, "weight": 4, "young": [{"name": 1, "age": 4, "young": [{"name": 2}]},
                                              {"name": "Cy", "weight": "heavy"}, 5]})",
         Value::Of(pet), "pets");
+    EXPECT_EQ(given, (std::vector<std::string>{"weight", "young"}));
     ASSERT_EQ(pet.young.size(), 2);
     const Pet& ann = pet.young[0];
     EXPECT_EQ(std::tie(ann.name, ann.age, ann.weight, ann.young.at(0).name),

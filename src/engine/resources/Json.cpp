@@ -98,6 +98,9 @@ public:
         }
     }
 
+    /// The fields of the top-level object that took a value from the text.
+    const std::vector<std::string>& givenFields() const { return _givenFields; }
+
 private:
     [[noreturn]] void Fail(std::string_view expected) const {
         const std::string place = _path.empty() ? "the text" : fmt::to_string(fmt::join(_path, "."));
@@ -185,7 +188,9 @@ private:
                 continue;
             const Value place = field->Get(target);
             const Value was = before ? field->Get(before) : place;
-            ReadCopy(field->name, *entry, place, was, changes);
+            const bool read = ReadCopy(field->name, *entry, place, was, changes);
+            if (read && _path.empty())
+                _givenFields.push_back(field->name);
         }
         if (_source)
             WarnOfUnknownKeys(node, target.type());
@@ -276,6 +281,7 @@ private:
 
     std::optional<std::string_view> _source;
     std::vector<std::string> _path;
+    std::vector<std::string> _givenFields;
 };
 
 Node Parse(std::string_view text) {
@@ -327,8 +333,11 @@ void Overwrite(std::string_view text, const Value& target) {
     Reader().Read(Parse(text), target);
 }
 
-void OverwriteWhatFits(std::string_view text, const Value& target, std::string_view source) {
-    Reader(source).Read(Parse(text), target);
+std::vector<std::string> OverwriteWhatFits(std::string_view text, const Value& target,
+                                           std::string_view source) {
+    Reader reader(source);
+    reader.Read(Parse(text), target);
+    return reader.givenFields();
 }
 
 std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text) {
