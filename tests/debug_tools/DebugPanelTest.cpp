@@ -137,6 +137,45 @@ TEST_F(DebugTools, OutsideDevelopBuildsTheKeypadComesFirst) {
     EXPECT_THAT(messages, testing::Each(testing::Not(HasSubstr("8546"))));
 }
 
+TEST_F(DebugTools, OutsideDevelopBuildsOnlyACodeFromTheSettingsFileOpensThePanel) {
+    const std::string file = "settings/DebugPanelSettings.json";
+    const std::string shut = file + " gives no password that fits, so the debug panel stays shut";
+    const std::pair<std::optional<std::string>, std::vector<std::string>> cases[] = {
+        {R"({"password": "1234"})",
+         {file + ": password should be a whole number in range; it is left as it was"}},
+        {R"({"password": 1234,})", {file + " is ignored: the text is not valid JSON"}},
+        {R"({"startsShown": false})", {}},
+        {std::nullopt, {}},
+    };
+    Start(GameSetup());
+    for (const auto& [json, errors] : cases) {
+        SCOPED_TRACE(json.value_or("no file"));
+        platform.files.contents.clear();
+        platform.files.SetAsset("settings/BuildModeSettings.json", R"({"_mode": "Test"})");
+        if (json)
+            platform.files.SetAsset(file, *json);
+        else
+            platform.files.RemoveAsset(file);
+        Restart();
+        for (int gesture = 0; gesture < 3; ++gesture) {
+            TapCorner();
+            EXPECT_FALSE(panelShown() || IsShown("Keypad") || GameTime::paused());
+        }
+        std::vector<std::string> expected = errors;
+        expected.push_back(shut);
+        EXPECT_EQ(TakeErrors(), expected);
+    }
+
+    // A develop build asks for no code, and so needs none.
+    platform.files.RemoveAsset("settings/BuildModeSettings.json");
+    platform.files.SetAsset(file, R"({"password": 1234,})");
+    Restart();
+    TapCorner();
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(IsShown("Keypad"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(file + " is ignored: the text is not valid JSON"));
+}
+
 TEST_F(DebugTools, AnUnknownItemCostsThePanelNeitherItsCodeNorItsOtherTabs) {
     const std::string authored =
         platform.files.Read(platform.files.assetsFolder() + "/settings/DebugPanelSettings.json").value();
@@ -204,7 +243,7 @@ TEST_F(DebugTools, ASettingsFileLosesOnlyTheValuesThatDoNotFit) {
           "template of the right kind, not OldTree; the entry is left out"}},
         {"DebugPanelSettings",
          R"({"password": 1234,)",
-         [] { return panel().password == 8546; },
+         [] { return !PasswordView::password(); },
          {"settings/DebugPanelSettings.json is ignored: the text is not valid JSON"}},
     };
     Start(GameSetup());

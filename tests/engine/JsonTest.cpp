@@ -74,6 +74,24 @@ TEST_F(JsonText, ABadTextNamesTheFieldAndChangesNothing) {
     }
 }
 
+TEST_F(JsonText, AValueThatDoesNotFitInAListEntryKeepsWhatThatEntryHeld) {
+    Pet pet{.young = {{.name = "Ann", .weight = 2, .age = 3, .young = {{.name = "Bo"}}}}};
+    const std::vector<std::string> given = Json::OverwriteWhatFits(
+        R"({"name": 7, "weight": 4, "young": [{"name": 1, "age": 4, "young": [{"name": 2}]},
+                                             {"name": "Cy", "weight": "heavy"}, 5]})",
+        Value::Of(pet), "pets");
+    EXPECT_EQ(given, (std::vector<std::string>{"weight", "young"}));
+    ASSERT_EQ(pet.young.size(), 2);
+    const Pet& ann = pet.young[0];
+    EXPECT_EQ(std::tie(ann.name, ann.age, ann.weight, ann.young.at(0).name),
+              std::tuple("Ann", std::optional<std::uint8_t>(4), 0.1f, "Bo"));
+    EXPECT_EQ(std::tie(pet.young[1].name, pet.young[1].weight), std::tuple("Cy", 0.1f));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("pets: name should"), HasSubstr("young.0.name"),
+                                     HasSubstr("young.0.young.0.name"), HasSubstr("young.1.weight"),
+                                     HasSubstr("young.2 should be an object; the entry is left out")));
+}
+
 using StoredPreferences = SceneTest;
 
 TEST_F(StoredPreferences, SurviveAKillAndAFailedWrite) {

@@ -175,20 +175,40 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
 TEST_F(RaceRules, OneBadBalanceValueCostsNoOtherValueOfItsBlock) {
     StartGame();
     const float speed = general().basicSpeed + 2;
-    const std::string edited =
+    std::string edited =
         StringUtils::Replace(EditedBalance(fmt::format(R"("basicSpeed":{0})", general().basicSpeed),
                                            fmt::format(R"("basicSpeed":{0})", speed)),
                              R"("segmentWidth":1)", R"("segmentWidth":"wide","lanes":2)");
+    // The walls of the runner and of the swimmer.
+    edited = StringUtils::Replace(edited, R"({"type":1,"speedCoef":1,"allowed":false})",
+                                  R"({"type":1,"speedCoef":0.5,"allowed":"no"})");
     platform.files.contents[ConfigExportImport::path()] = edited;
     Restart();
     EXPECT_EQ(general().basicSpeed, speed);
     EXPECT_EQ(general().segmentWidth, 1);
+    const SegmentConfig& runnersWall = *general().Get(PlayerType::Runner, Wall);
+    EXPECT_FALSE(runnersWall.allowed);
+    EXPECT_EQ(runnersWall.speedCoef, 0.5f);
+    const auto allowedIsKept = [](int racer) {
+        return fmt::format(
+            "the balance text for GeneralConfig: playerTypes.{0}.segmentTypes.1.allowed should "
+            "be true or false; it is left as it was",
+            racer);
+    };
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("the balance text for GeneralConfig: segmentWidth should be a number in "
-                            "range; it is left as it was"));
+                            "range; it is left as it was",
+                            allowedIsKept(0), allowedIsKept(2)));
     EXPECT_THAT(messages,
                 testing::Contains("the balance text for GeneralConfig: lanes matches no field and is "
                                   "passed over"));
+
+    levels().SetLocation(1);
+    Tap("Play");
+    ASSERT_TRUE(StepUntil([] { return racers().GetZoneType() == Wall; }));
+    const float stoppedAt = racers().player().x;
+    Step(2s);
+    EXPECT_EQ(racers().player().x, stoppedAt);
 }
 
 TEST_F(RaceRules, TheBalanceTextIsAppliedByPositionAndAtStartOnlyWhenWhole) {

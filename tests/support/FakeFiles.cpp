@@ -73,7 +73,7 @@ void FakeFiles::CountOperation(const std::string& path) {
 std::optional<std::string> FakeFiles::Find(const std::string& path) const {
     if (const auto file = contents.find(path); file != contents.end())
         return file->second;
-    if (useRealAssets && path.starts_with(assetsFolder()))
+    if (useRealAssets && path.starts_with(assetsFolder()) && !_removedAssets.contains(path))
         return ReadBuiltAsset(path.substr(assetsFolder().size()));
     return std::nullopt;
 }

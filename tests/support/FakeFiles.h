@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace Testing {
 
@@ -25,7 +26,15 @@ public:
     std::function<void(const std::string&)> onWritten;
 
     void SetAsset(const std::string& name, std::string text) {
-        contents[assetsFolder() + "/" + name] = std::move(text);
+        const std::string path = assetsFolder() + "/" + name;
+        _removedAssets.erase(path);
+        contents[path] = std::move(text);
+    }
+    /// Makes an asset missing, a built one too, until it is set again.
+    void RemoveAsset(const std::string& name) {
+        const std::string path = assetsFolder() + "/" + name;
+        _removedAssets.insert(path);
+        contents.erase(path);
     }
 
     std::string dataFolder() const override { return "/data"; }
@@ -41,6 +50,9 @@ public:
 private:
     void CountOperation(const std::string& path);
     std::optional<std::string> Find(const std::string& path) const;
+
+    /// By full path.
+    std::set<std::string> _removedAssets;
 };
 
 } // namespace Testing

@@ -36,19 +36,27 @@ std::optional<std::string> SettingsAsset::ResoucesPath() const {
     return inResources() ? std::optional(AssetName()) : std::nullopt;
 }
 
-bool SettingsAsset::ReadAsset() {
+std::optional<std::string> SettingsAsset::AssetFile() const {
     const std::optional<std::string> name = ResoucesPath();
-    if (!name)
+    return name ? std::optional("settings/" + *name + ".json") : std::nullopt;
+}
+
+bool SettingsAsset::Authored(std::string_view field) const {
+    return std::ranges::count(_authoredFields, field) > 0;
+}
+
+bool SettingsAsset::ReadAsset() {
+    const std::optional<std::string> path = AssetFile();
+    if (!path)
         return false;
-    const std::string path = "settings/" + *name + ".json";
-    const std::optional<std::string> text = Resources::ReadFile(path);
+    const std::optional<std::string> text = Resources::ReadFile(*path);
     if (!text)
         return false;
     try {
-        Json::OverwriteWhatFits(*text, Value::Of(*this), path);
+        _authoredFields = Json::OverwriteWhatFits(*text, Value::Of(*this), *path);
         return true;
     } catch (const FormatError& error) {
-        Log::Error("{0} is ignored: {1}", path, error.what());
+        Log::Error("{0} is ignored: {1}", *path, error.what());
         return false;
     }
 }

@@ -33,11 +33,20 @@ public:
     std::string AssetPath() const;
 
     std::optional<std::string> ResoucesPath() const;
+    /// The file among the assets that the game reads, when it reads one.
+    std::optional<std::string> AssetFile() const;
+
+    /// Whether the asset gave the field a value: false for a field that it leaves out or whose value does
+    /// not fit, and for every field when there is no asset or it is not JSON.
+    bool Authored(std::string_view field) const;
 
 protected:
     /// Overwrites the defaults with what the asset holds. False when there is none, or it is not JSON, which
     /// is logged; a value that does not fit is logged and costs only its own field or list entry.
     bool ReadAsset();
+
+private:
+    std::vector<std::string> _authoredFields;
 
     BOOST_DESCRIBE_CLASS(SettingsAsset, (), (), (), ())
 };

@@ -5,6 +5,7 @@
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
+#include "engine/base/Log.h"
 #include "utils/scene/ViewRecyclers.h"
 
 namespace VantorelTools {
@@ -83,6 +84,9 @@ void DebugPanel::UpdateOpening() {
 
 void DebugPanel::SetShown(bool shown) {
     const bool wasShown = this->shown();
+    // Opened to the built-in code, it would be open to anyone who reads the sources.
+    if (shown && !wasShown && asksForCode() && !PasswordView::password())
+        return ReportMissingCode();
     debugMenuParent->SetActive(shown);
     if (!shown) {
         UnPause();
@@ -92,8 +96,18 @@ void DebugPanel::SetShown(bool shown) {
     // Shown twice, it would take its own pause for somebody else's and never end it.
     if (!wasShown || !_pausedWhenOpened)
         Pause();
-    if (!BuildMode::develop() && settings().passwordIfNotDevelop && !_passwordPassed)
+    if (asksForCode())
         passwordView->Show([this](bool correct) { OnPasswordEntered(correct); });
+}
+
+bool DebugPanel::asksForCode() const {
+    return !BuildMode::develop() && settings().passwordIfNotDevelop && !_passwordPassed;
+}
+
+void DebugPanel::ReportMissingCode() {
+    if (!std::exchange(_missingCodeReported, true))
+        Log::Error("{0} gives no password that fits, so the debug panel stays shut",
+                   settings().AssetFile().value());
 }
 
 bool DebugPanel::shownRecently() const {

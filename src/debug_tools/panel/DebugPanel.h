@@ -8,7 +8,8 @@
 namespace VantorelTools {
 
 /// The developers' overlay. Quick releases in the top-left corner toggle it; while shown it pauses game
-/// time, and outside develop builds it asks for the access code first.
+/// time, and outside develop builds it asks for the access code first, or stays shut when its settings file
+/// gives none.
 class DebugPanel : public BehaviourHasInstance<DebugPanel> {
 public:
     /// How long after closing the panel counts as recently shown.
@@ -43,12 +44,15 @@ private:
 
     void InitTabs();
     void UpdateOpening();
+    bool asksForCode() const;
+    void ReportMissingCode();
     void OnPasswordEntered(bool passwordCorrect);
     void Pause();
     void UnPause();
 
     std::vector<double> _pressTimes;
     bool _passwordPassed = false;
+    bool _missingCodeReported = false;
     bool _pausedWhenOpened = false;
     double _lastClosingTime = 0;
     std::vector<Ref<DebugPanelTabView>> _shownTabs;

@@ -12,7 +12,8 @@ public:
     int openPanelPresses = 3;
     float openPanelPressDuration = 2;
     bool passwordIfNotDevelop = true;
-    /// The access code, compared as its decimal text.
+    /// The access code, compared as its decimal text. This default opens nothing: only a code that the
+    /// settings file gives does.
     int password = 8546;
     bool startsShown = false;
     /// The items of these modules are left out.

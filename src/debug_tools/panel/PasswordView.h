@@ -9,7 +9,14 @@ namespace VantorelTools {
 /// The keypad for the access code. It decides as soon as the entry is as long as the code.
 class PasswordView : public Component {
 public:
-    static std::string password() { return std::to_string(DebugPanelSettings::instance().password); }
+    /// The code's decimal text, or none when the settings file gave no code of its own: the built-in one is
+    /// there in the sources for anyone to read. Without a code every entry is wrong.
+    static std::optional<std::string> password() {
+        const DebugPanelSettings& settings = DebugPanelSettings::instance();
+        if (!settings.Authored("password"))
+            return std::nullopt;
+        return std::to_string(settings.password);
+    }
 
     void Show(std::function<void(bool)> onResponse) {
         _onResponse = std::move(onResponse);
@@ -20,8 +27,9 @@ public:
 
     void OnDigitPressed(int digit) {
         _enteredPassword += std::to_string(digit);
-        if (_enteredPassword.size() >= password().size())
-            OnFinished(_enteredPassword == password());
+        const std::optional<std::string> code = password();
+        if (!code || _enteredPassword.size() >= code->size())
+            OnFinished(_enteredPassword == code);
     }
 
     void OnFinished(bool success) {

@@ -63,7 +63,9 @@ class Reader {
 public:
     explicit Reader(std::optional<std::string_view> source = std::nullopt) : _source(source) {}
 
-    void Read(const Node& node, const Value& target) {
+    /// `before` is what `target` held before the read, when that is another object: a part that does not fit
+    /// goes back to its value there. Without it, such a part keeps what the target holds.
+    void Read(const Node& node, const Value& target, const Value& before = {}) {
         if (_path.size() > MaxDepth)
             Fail("nested less deeply");
         switch (target.type().kind) {
@@ -76,13 +78,15 @@ public:
             return ReadEnum(node, target);
         case TypeKind::Record:
         case TypeKind::Class:
-            return ReadFields(node, target);
+            return ReadFields(node, target, before);
         case TypeKind::List:
         case TypeKind::Array:
-            return ReadElements(node, target);
+            return ReadElements(node, target, before);
         case TypeKind::Optional:
             target.Resize(node.is_null() ? 0 : 1);
-            return node.is_null() ? void() : Read(node, target.At(0));
+            if (node.is_null())
+                return;
+            return Read(node, target.At(0), before && before.size() > 0 ? before.At(0) : Value());
         case TypeKind::Reference:
             return ReadTemplate(Text(node), target);
         case TypeKind::Asset:
@@ -93,6 +97,9 @@ public:
             Fail("left out");
         }
     }
+
+    /// The fields of the top-level object that took a value from the text.
+    const std::vector<std::string>& givenFields() const { return _givenFields; }
 
 private:
     [[noreturn]] void Fail(std::string_view expected) const {
@@ -106,11 +113,12 @@ private:
 
     /// Reads one field or element. Forgiving, it logs a value that does not fit, with what then becomes of
     /// it, and returns false; `target` may then be half written.
-    bool ReadPart(std::string name, const Node& node, const Value& target, std::string_view fate) {
+    bool ReadPart(std::string name, const Node& node, const Value& target, const Value& before,
+                  std::string_view fate) {
         _path.push_back(std::move(name));
         bool read = true;
         try {
-            Read(node, target);
+            Read(node, target, before);
         } catch (const FormatError& error) {
             if (!_source)
                 throw;
@@ -170,7 +178,7 @@ private:
     }
 
     /// Reads into copies first, so that a failure leaves the target as it was.
-    void ReadFields(const Node& node, const Value& target) {
+    void ReadFields(const Node& node, const Value& target, const Value& before) {
         if (!node.is_object())
             Fail("an object");
         std::vector<std::pair<Value, Value>> changes;
@@ -179,14 +187,28 @@ private:
             if (entry == node.end() || !Serialized(*field))
                 continue;
             const Value place = field->Get(target);
-            Value changed = place.Clone();
-            if (ReadPart(field->name, *entry, changed, "it is left as it was"))
-                changes.emplace_back(place, std::move(changed));
+            const Value was = before ? field->Get(before) : place;
+            const bool read = ReadCopy(field->name, *entry, place, was, changes);
+            if (read && _path.empty())
+                _givenFields.push_back(field->name);
         }
         if (_source)
             WarnOfUnknownKeys(node, target.type());
         for (const auto& [place, changed] : changes)
             place.Assign(changed);
+    }
+
+    /// Reads a field or an array element into a copy of `place`, and notes what the place is to become: the
+    /// copy, or, when it does not fit, `was` unless that is the place itself.
+    bool ReadCopy(std::string name, const Node& node, const Value& place, const Value& was,
+                  std::vector<std::pair<Value, Value>>& changes) {
+        Value changed = place.Clone();
+        const bool read = ReadPart(std::move(name), node, changed, was, "it is left as it was");
+        if (read)
+            changes.emplace_back(place, std::move(changed));
+        else if (was.address() != place.address())
+            changes.emplace_back(place, was);
+        return read;
     }
 
     void WarnOfUnknownKeys(const Node& node, const Type& type) const {
@@ -199,27 +221,33 @@ private:
         }
     }
 
-    void ReadElements(const Node& node, const Value& target) {
+    void ReadElements(const Node& node, const Value& target, const Value& before) {
         if (!node.is_array())
             Fail("an array");
         if (target.type().kind == TypeKind::List)
-            return ReadList(node, target);
+            return ReadList(node, target, before);
         if (node.size() != target.size())
             Fail(fmt::format("an array of {0}", target.size()));
+        std::vector<std::pair<Value, Value>> changes;
         for (std::size_t i = 0; i < node.size(); ++i) {
-            const Value element = target.At(i).Clone();
-            if (ReadPart(std::to_string(i), node[i], element, "it is left as it was"))
-                target.At(i).Assign(element);
+            const Value place = target.At(i);
+            ReadCopy(std::to_string(i), node[i], place, before ? before.At(i) : place, changes);
         }
+        for (const auto& [place, changed] : changes)
+            place.Assign(changed);
     }
 
-    /// Leaves out the entries that do not fit, when forgiving.
-    void ReadList(const Node& node, const Value& target) {
+    /// Makes the list anew, so a field that an entry's text leaves out takes its default; one whose text does
+    /// not fit takes its value in the entry that stood at that place before. When forgiving, an entry that
+    /// does not fit as a whole is left out.
+    void ReadList(const Node& node, const Value& target, const Value& before) {
+        const Value old = before ? before : target.Clone();
         target.Resize(0);
         target.Resize(node.size());
         std::size_t kept = 0;
         for (std::size_t i = 0; i < node.size(); ++i) {
-            if (!ReadPart(std::to_string(i), node[i], target.At(i), "the entry is left out"))
+            const Value was = i < old.size() ? old.At(i) : Value();
+            if (!ReadPart(std::to_string(i), node[i], target.At(i), was, "the entry is left out"))
                 continue;
             if (kept != i)
                 target.At(kept).Assign(target.At(i));
@@ -253,6 +281,7 @@ private:
 
     std::optional<std::string_view> _source;
     std::vector<std::string> _path;
+    std::vector<std::string> _givenFields;
 };
 
 Node Parse(std::string_view text) {
@@ -304,8 +333,11 @@ void Overwrite(std::string_view text, const Value& target) {
     Reader().Read(Parse(text), target);
 }
 
-void OverwriteWhatFits(std::string_view text, const Value& target, std::string_view source) {
-    Reader(source).Read(Parse(text), target);
+std::vector<std::string> OverwriteWhatFits(std::string_view text, const Value& target,
+                                           std::string_view source) {
+    Reader reader(source);
+    reader.Read(Parse(text), target);
+    return reader.givenFields();
 }
 
 std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text) {

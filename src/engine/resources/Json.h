@@ -16,10 +16,13 @@ std::string Write(const Value& value);
 void Overwrite(std::string_view text, const Value& target);
 
 /// The same for files that people write, where one slip must not cost the rest: a value that does not fit
-/// is an error in the log and its field is left as it was, a list entry that does not fit is an error and
-/// is left out, and a key that names no field is a warning. Each message begins with `source` and names
-/// the field. Only a text that is not JSON, or not an object, is a FormatError, and then nothing changes.
-void OverwriteWhatFits(std::string_view text, const Value& target, std::string_view source);
+/// is an error in the log and its field is left as it was (inside a list entry, as it was in the entry at
+/// that place), a list entry that does not fit is an error and is left out, and a key that names no field is
+/// a warning. Each message begins with `source` and names the field. Only a text that is not JSON, or not an
+/// object, is a FormatError, and then nothing changes. Gives the names of the top-level fields that took a
+/// value from the text.
+std::vector<std::string> OverwriteWhatFits(std::string_view text, const Value& target,
+                                           std::string_view source);
 
 /// The members of a JSON object as texts, without those that are null; nothing for any other text.
 std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text);
