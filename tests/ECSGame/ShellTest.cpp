@@ -297,7 +297,13 @@ TEST_F(Shell, ProgressSkinsAreOfferedInTurn) {
     EXPECT_EQ(skins.activeSkinInd(), 4);
 }
 
-using Entities = SceneTest;
+/// An empty scene over the shell's types.
+class Entities : public DriverTest {
+protected:
+    Entities() {
+        Start({.registerContent = RegisterECSGameTypes, .scenes = {[] {}}});
+    }
+};
 
 TEST_F(Entities, AreFoundClonedAndCarryTexts) {
     EXPECT_FALSE(ECSUtils::GetSingleEntity<Id>(true));

@@ -1,6 +1,7 @@
 #include "engine/entities/World.h"
 
 #include "engine/base/Errors.h"
+#include "engine/reflection/TypeRegistry.h"
 
 #include <gmock/gmock.h>
 
@@ -11,9 +12,23 @@ struct Health {
     int points = 0;
 };
 struct Poisoned {};
+struct Note {};
+struct Loose {};
 
-TEST(World, VisitsInCreationOrderWhileEntitiesComeAndGo) {
+/// A world over records that the test registers as a game would.
+class EntityWorld : public testing::Test {
+protected:
+    EntityWorld() {
+        TypeScope("Test")
+            .AddComponentData<Health, Poisoned>()
+            .AddBufferElement<Note>()
+            .AddSerializable<Loose>();
+    }
+
     World world;
+};
+
+TEST_F(EntityWorld, VisitsInCreationOrderWhileEntitiesComeAndGo) {
     std::vector<Entity> entities;
     for (int i = 0; i < 5; ++i)
         world.Add(entities.emplace_back(world.CreateEntity()), Poisoned{});
@@ -35,8 +50,7 @@ TEST(World, VisitsInCreationOrderWhileEntitiesComeAndGo) {
     EXPECT_EQ(world.First(TypeOf<Health>()), entities[3]);
 }
 
-TEST(World, AnOldHandleNeverReachesANewEntity) {
-    World world;
+TEST_F(EntityWorld, AnOldHandleNeverReachesANewEntity) {
     const Entity old = world.CreateEntity();
     world.Add(old, Health{1});
     world.DestroyAllEntities();
@@ -47,6 +61,26 @@ TEST(World, AnOldHandleNeverReachesANewEntity) {
     EXPECT_FALSE(world.Exists(Entity()));
     EXPECT_THROW(world.Get<Health>(old), ArgumentError);
     EXPECT_THROW(world.Get<Health>(fresh), ArgumentError);
+}
+
+TEST_F(EntityWorld, TakesNoRecordThatSavesWouldLeaveOut) {
+    using Add = void (*)(World&, Entity);
+    const std::pair<Add, const char*> refused[]{
+        {[](World& world, Entity e) { world.Add(e, Loose{}); }, "Loose is not registered as component data"},
+        {[](World& world, Entity e) { world.Add(e, std::vector<Loose>()); },
+         "Loose is not registered as a buffer element"},
+        {[](World& world, Entity e) { world.Add(e, std::vector<Health>()); },
+         "Health is not registered as a buffer element"},
+        {[](World& world, Entity e) { world.Add(e, Note{}); }, "Note is not registered as component data"}};
+    const Entity entity = world.CreateEntity();
+    for (const auto& [add, message] : refused) {
+        EXPECT_THAT([&] { add(world, entity); },
+                    testing::ThrowsMessage<ArgumentError>(testing::HasSubstr(message)));
+    }
+    EXPECT_THAT(world.ComponentTypes(entity), testing::IsEmpty());
+
+    world.Add(entity, std::vector<Note>(2));
+    EXPECT_EQ(world.Get<std::vector<Note>>(entity).size(), 2u);
 }
 
 } // namespace

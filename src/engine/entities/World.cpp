@@ -3,12 +3,33 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Static.h"
+#include "engine/reflection/TypeRegistry.h"
+
+#include <algorithm>
 
 namespace Engine {
 
 namespace {
 Static<World> world;
+
+/// Saves keep only the records that the game registers as component data or as buffer elements, so the
+/// world takes nothing else: the next restart would lose it without a word.
+void RequireSaved(const Type& type) {
+    const std::vector<const Type*>& registered = TypeRegistry::game().types;
+    const bool component = type.role == TypeRole::ComponentData && std::ranges::count(registered, &type) > 0;
+    const bool buffer = std::ranges::any_of(registered, [&](const Type* element) {
+        return element->role == TypeRole::BufferElement && &element->bufferType() == &type;
+    });
+    if (component || buffer)
+        return;
+    if (type.kind == TypeKind::List)
+        throw ArgumentError("{0} is not registered as a buffer element, so saves would leave out its buffers",
+                            type.element().fullName);
+    throw ArgumentError("{0} is not registered as component data, so saves would leave it out",
+                        type.fullName);
 }
+
+} // namespace
 
 World& World::current() {
     return world;
@@ -69,8 +90,14 @@ const Value& World::Get(Entity entity, const Type& type) const {
 const Value& World::Add(Entity entity, const Type& type) {
     if (const Row* row = Find(entity, type))
         return row->value;
-    auto& table = _tables[&type];
-    return table.emplace_hint(table.end(), SerialOf(entity), Row{entity, type.Create()})->second.value;
+    auto table = _tables.find(&type);
+    // A table lasts as long as the world, so this is the first time that the type enters it.
+    if (table == _tables.end()) {
+        RequireSaved(type);
+        table = _tables.try_emplace(&type).first;
+    }
+    auto& rows = table->second;
+    return rows.emplace_hint(rows.end(), SerialOf(entity), Row{entity, type.Create()})->second.value;
 }
 
 void World::Remove(Entity entity, const Type& type) {

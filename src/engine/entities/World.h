@@ -10,7 +10,9 @@ namespace Engine {
 
 /// The entities with their components and buffers, and the systems. Entities are always visited in the
 /// order of their creation. A reference to a component stays valid until that component is removed.
-/// Using a destroyed entity, or a component that it does not have, is an ArgumentError.
+/// Using a destroyed entity, or a component that it does not have, is an ArgumentError; so is adding a
+/// component whose type the game has not registered as component data, or a buffer whose element it
+/// has not registered as a buffer element, since saves would leave them out.
 class World {
 public:
     /// The one world of the running application.

@@ -1,6 +1,9 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/world/UnversioningConverter.h"
+#include "ECSGame/entities/ECSUtils.h"
 #include "ECSGame/save/ShopTest.h"
 #include "core/build/BuildModeSettings.h"
+#include "engine/base/Guarded.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "utils/binary/SerializationUtils.h"
 
 using namespace VantorelTools;
@@ -35,7 +38,7 @@ TEST_F(SaveFile, IsExactToTheByteAndRestoresEverything) {
     world().Add(entity, ledger);
     world().Add(entity, Keeper{Mood(7), {{2.0}, 4}});
     world().Add(entity, std::vector<Item>{{5}, {6}});
-    world().Add(world().CreateEntity(), Price{});
+    world().CreateEntity();
     Serialization::SaveWorld();
 
     EXPECT_EQ(file(), Forge(Schema(3), "\2\0\0\0"
@@ -54,6 +57,35 @@ TEST_F(SaveFile, IsExactToTheByteAndRestoresEverything) {
     EXPECT_EQ(Single<Keeper>().offer.price.amount, 2);
     EXPECT_THAT(Single<std::vector<Item>>(), ElementsAre(Item{5}, Item{6}));
     EXPECT_TRUE(migrations.empty());
+}
+
+/// A record of the test's own, which the shop does not register.
+struct ScratchData {
+    int value = 0;
+};
+BOOST_DESCRIBE_STRUCT(ScratchData, (), (value))
+
+TEST_F(SaveFile, KeepsARecordOnlyWhenItIsRegistered) {
+    ApplicationSetup registering = Install(platform.files);
+    registering.registerContent = [shop = registering.registerContent] {
+        shop();
+        TypeScope("Shop").AddComponentData<ScratchData>();
+    };
+    Start(registering);
+    ECSUtils::CreateEntity(ScratchData{3});
+    Serialization::SaveWorld();
+    Restart();
+    ASSERT_TRUE(Load());
+    ScratchData data;
+    EXPECT_TRUE(ECSUtils::TryGet(world().First(TypeOf<ScratchData>()), data));
+    EXPECT_EQ(data.value, 3);
+
+    // Registered in the run before, but not in this one.
+    Start(Install(platform.files));
+    // As a controller's hook runs it: the error is logged and the frame goes on.
+    Guarded([] { ECSUtils::CreateEntity(ScratchData{3}); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ScratchData is not registered as component data")));
+    EXPECT_EQ(world().Count(TypeOf<ScratchData>()), 0);
 }
 
 TEST_F(SaveFile, StaysWholeWhicheverFileOperationFails) {
