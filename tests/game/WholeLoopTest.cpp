@@ -25,6 +25,18 @@ protected:
     static bool paying() { return TarquenRoot::instance()->money->shouldSoak(); }
     static bool offerIsUsable() { return Shown("MultiplyReward").RequireComponent<Button>().interactable(); }
 
+    /// The ways of leaving the game that let it save first.
+    std::vector<std::pair<const char*, std::function<void()>>> Interruptions() {
+        return {
+            {"quit", [this] { Quit(); }},
+            {"pause, then kill",
+             [this] {
+                 Send(PauseInput{true});
+                 Kill();
+             }},
+        };
+    }
+
     void RaceToReward() {
         Race();
         WaitFor("Win/Next");
@@ -133,18 +145,10 @@ TEST_F(WholeLoop, AWinInterruptedOnItsWayToTheMenuIsPaidOnceAndMovesOn) {
              ASSERT_TRUE(IsShown("Win"));
          }},
     };
-    const std::pair<const char*, std::function<void()>> interruptions[] = {
-        {"quit", [this] { Quit(); }},
-        {"pause, then kill",
-         [this] {
-             Send(PauseInput{true});
-             Kill();
-         }},
-    };
     const double reward = levels().levelWinMoney();
     const std::string save = Serialization::path();
     for (const auto& [moment, reach] : moments) {
-        for (const auto& [interruption, interrupt] : interruptions) {
+        for (const auto& [interruption, interrupt] : Interruptions()) {
             SCOPED_TRACE(fmt::format("{0}, {1}", moment, interruption));
             Kill();
             platform.files.contents.erase(save);
@@ -249,16 +253,8 @@ TEST_F(WholeLoop, TheEndOfAnEarlierPaymentLeavesTheNextWinToItsWindow) {
 }
 
 TEST_F(WholeLoop, AWinReachedWhileAnEarlierPaymentLandsIsPaidAfterAQuitOrAKill) {
-    const std::pair<const char*, std::function<void()>> interruptions[] = {
-        {"quit", [this] { Quit(); }},
-        {"pause, then kill",
-         [this] {
-             Send(PauseInput{true});
-             Kill();
-         }},
-    };
     double balance = 0;
-    for (int level = 1; const auto& [interruption, interrupt] : interruptions) {
+    for (int level = 1; const auto& [interruption, interrupt] : Interruptions()) {
         SCOPED_TRACE(interruption);
         SkipToReward();
         Tap("Next");
