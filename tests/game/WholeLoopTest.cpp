@@ -37,6 +37,17 @@ protected:
         };
     }
 
+    /// Wins the next level while the payment of the one before still lands, as after a window that moved
+    /// on before the last chunk.
+    void WinWhileAnEarlierPaymentLands() {
+        SkipToReward();
+        Tap("Next");
+        LeaveForNextLevel(window());
+        ASSERT_TRUE(paying());
+        Tap("Play");
+        levels().DoWin();
+    }
+
     void RaceToReward() {
         Race();
         WaitFor("Win/Next");
@@ -238,14 +249,7 @@ TEST_F(WholeLoop, TheWinWindowStaysUntilTheLastChunkLandsAfterTheCoins) {
 }
 
 TEST_F(WholeLoop, TheEndOfAnEarlierPaymentLeavesTheNextWinToItsWindow) {
-    SkipToReward();
-    Tap("Next");
-    // As after a long frame: the coins are gone, and the window leaves, before the win is wholly paid.
-    LeaveForNextLevel(window());
-    ASSERT_TRUE(paying());
-
-    Tap("Play");
-    levels().DoWin();
+    WinWhileAnEarlierPaymentLands();
     ASSERT_TRUE(StepUntil([] { return !paying(); }));
     WaitFor("Win/Next");
     EXPECT_EQ(levels().state(), Level::State::win);
@@ -256,12 +260,7 @@ TEST_F(WholeLoop, AWinReachedWhileAnEarlierPaymentLandsIsPaidAfterAQuitOrAKill) 
     double balance = 0;
     for (int level = 1; const auto& [interruption, interrupt] : Interruptions()) {
         SCOPED_TRACE(interruption);
-        SkipToReward();
-        Tap("Next");
-        LeaveForNextLevel(window());
-        ASSERT_TRUE(paying());
-        Tap("Play");
-        levels().DoWin();
+        WinWhileAnEarlierPaymentLands();
         interrupt();
         Restart();
         balance += RewardOf(level) + RewardOf(level + 1);
