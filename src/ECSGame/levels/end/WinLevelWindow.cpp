@@ -125,9 +125,9 @@ Task<> WinLevelWindow::ShowNextWindow(int moneyMultiplier) {
 
     // The last chunk of the payment moves the level on. After long frames it lands after the last coin,
     // and a long frame can take the payment past its explosion unseen, and then no coins ever fly.
-    const auto paid = [] { return levelsController().state() != Level::State::win; };
-    co_await Until([&] { return !IsCurrent(started) || moneySoakIsPlaying() || paid(); });
-    co_await While([&] { return IsCurrent(started) && (moneySoakIsPlaying() || !paid()); });
+    const auto settled = [] { return levelsController().state() != Level::State::win; };
+    co_await Until([&] { return !IsCurrent(started) || moneySoakIsPlaying() || settled(); });
+    co_await While([&] { return IsCurrent(started) && (moneySoakIsPlaying() || !settled()); });
     co_await AsyncUtils::FramesCount(FramesAfterCoins);
     if (IsCurrent(started))
         LeaveForNextLevel(*this);
