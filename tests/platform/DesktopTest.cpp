@@ -133,6 +133,52 @@ TEST_F(DesktopStandIns, SharingCopiesTheTextAndSaysSoUnlessTheClipboardRefusesIt
     EXPECT_THAT(messages, testing::Contains(HasSubstr("The clipboard refused the text to share")));
 }
 
+/// Sets the display's variables for as long as it lives, and puts back what was there; null unsets one.
+class DisplayVariables {
+public:
+    DisplayVariables(const char* display, const char* videoDriver) {
+        Set("DISPLAY", display);
+        Set("WAYLAND_DISPLAY", nullptr);
+        Set("SDL_VIDEODRIVER", videoDriver);
+    }
+    DisplayVariables(const DisplayVariables&) = delete;
+    ~DisplayVariables() {
+        for (const auto& [name, value] : _earlier)
+            value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    void Set(const char* name, const char* value) {
+        const char* earlier = std::getenv(name);
+        _earlier.emplace_back(name, earlier ? std::optional<std::string>(earlier) : std::nullopt);
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+
+    std::vector<std::pair<const char*, std::optional<std::string>>> _earlier;
+};
+
+TEST(DesktopDisplay, WithoutOneTheWindowRefusesToOpenAndSaysWhatToDoUnlessADriverWasChosen) {
+    __lsan::ScopedDisabler driverLeaks;
+    const std::pair<const char*, const char*> missing[] = {
+        {nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {":4711", "none answers, and SDL would draw for nobody through its offscreen driver"},
+    };
+    for (const auto& [display, why] : missing) {
+        SCOPED_TRACE(display ? display : "no DISPLAY");
+        const DisplayVariables variables(display, nullptr);
+        EXPECT_THAT(
+            [] {
+                SdlWindow("Test", {200, 200});
+            },
+            ThrowsMessage<Error>(fmt::format("no display can be reached ({0}); set DISPLAY, or run it "
+                                             "under xvfb-run, or choose a video driver with "
+                                             "SDL_VIDEODRIVER",
+                                             why)));
+    }
+    const DisplayVariables variables(nullptr, "offscreen");
+    EXPECT_NO_THROW(SdlWindow("Test", {200, 200}));
+}
+
 TEST(DesktopLinks, OpenOnlyWhereTheDesktopHasAnOpener) {
     std::string folder = std::filesystem::temp_directory_path() / "tarquen-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));

@@ -4,9 +4,30 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace Engine {
 
 namespace {
+
+/// Without a display SDL falls back to a driver that draws for nobody, and the game would run unseen for
+/// ever. So unless the user chose a driver, such a fallback is an error that says what to do.
+class NoDisplay : public Error {
+public:
+    explicit NoDisplay(std::string_view why)
+        : Error("no display can be reached ({0}); set DISPLAY, or run it under xvfb-run, or choose a video "
+                "driver with SDL_VIDEODRIVER",
+                why) {}
+};
+
+bool DriverWasChosen() {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return chosen && *chosen;
+}
+
+bool ShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
 
 constexpr int SmallestSide = 200;
 constexpr int RoomForTitleBar = 64;
@@ -44,8 +65,17 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool chosen = DriverWasChosen();
+    // Checked before SDL looks, so that its own probing prints nothing.
+    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error("cannot reach a display: {}", SDL_GetError());
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); !chosen && ShowsNothing(driver)) {
+        SDL_Quit();
+        throw NoDisplay(
+            fmt::format("none answers, and SDL would draw for nobody through its {0} driver", driver));
+    }
 }
 
 SdlWindow::Video::~Video() {
