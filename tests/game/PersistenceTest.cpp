@@ -6,6 +6,7 @@
 #include "ECSGame/time/DurableProcess.h"
 #include "core/build/BuildModeSettings.h"
 #include "game/TarquenRoot.h"
+#include "game/config/EconomyConfigs.h"
 #include "game/race/PlayerInLevelController.h"
 #include "game/rating/TarquenRateApp.h"
 #include "scenes/MainScene.h"
@@ -197,6 +198,22 @@ TEST_F(Persistence, AWorldThatShowsNoLevelGoesOnAfterTheLevelsPlayed) {
         root().levels->Play();
         EXPECT_TRUE(root().levels->isPlaying());
     }
+}
+
+TEST_F(Persistence, AWonWorldThatShowsNoLevelIsPaidForTheLevelThatItWonAndShowsTheNext) {
+    root().levels->GoToMenu();
+    root().money->SetStartMoney(0);
+    root().levels->HideLocations();
+    First<Level>() = {Level::State::win, 3};
+    root().Save();
+    Kill();
+    Restart();
+    Step();
+    const MoneyConfig& reward = *MoneyConfig::instance();
+    EXPECT_EQ(Controller::money(), reward.levelWinMoneyBase + 2 * reward.levelWinMoneyCoef);
+    EXPECT_EQ(root().levels->currLocationInd(), 3);
+    EXPECT_EQ(root().levels->levelsPlayed(), 3);
+    EXPECT_EQ(root().levels->state(), Level::State::inMenu);
 }
 
 TEST_F(Persistence, ExtremeCountersAndUnknownSkinsCostNoProgress) {

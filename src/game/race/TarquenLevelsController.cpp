@@ -42,10 +42,18 @@ void TarquenLevelsController::OnInited() {
 
 void TarquenLevelsController::ShowALevelToPlay() {
     const int played = levelsPlayed();
-    const int next = Utils::Between(played, 0, MaxLocationInd) ? played : 0;
-    Log::Warning("The saved world shows no level, after {0} levels played; level {1} is shown", played,
-                 next + 1);
-    SetLocation(next);
+    // A won level is counted already, and settling its win moves on to the one after it.
+    const bool won = state() == Level::State::win;
+    const int shown = won ? played - 1 : played;
+    const int level = Utils::Between(shown, 0, MaxLocationInd) ? shown : 0;
+    if (won)
+        Log::Warning("The saved world shows no level, after {0} levels played and the last won; that win is "
+                     "settled as level {1}'s",
+                     played, level + 1);
+    else
+        Log::Warning("The saved world shows no level, after {0} levels played; level {1} is shown", played,
+                     level + 1);
+    SetLocation(level);
 }
 
 void TarquenLevelsController::RestartLocation() {
