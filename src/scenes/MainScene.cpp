@@ -4,6 +4,7 @@
 #include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
 #include "debug_tools/DebugToolsTypes.h"
+#include "debug_tools/logs/LogsCapturer.h"
 #include "game/GameTypes.h"
 #include "game/TarquenRoot.h"
 #include "game/presentation/PresentationTypes.h"
@@ -36,6 +37,8 @@ void RegisterContent() {
 }
 
 void BuildMainScene() {
+    // Before the settings and the save are read, so that the Logs tab keeps what they log.
+    LogsCapturer::EnsureExists();
     BuildBalance();
     BuildServices();
     DebugScreens::BuildDebugTools();

@@ -1,5 +1,6 @@
 #include "debug_tools/panel/DebugPanel.h"
 
+#include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "ads/AdsManager.h"
 #include "core/balance/ConfigExportImport.h"
 #include "core/settings/KVZSettings.h"
@@ -383,6 +384,30 @@ TEST_F(DebugTools, ConfigRowsFollowAPastedTextEvenWhenItsListsAreShorter) {
     platform.clipboard.content = "\xFF{[\n\n";
     Tap("BalanceText/Paste");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("GeneralConfig is ignored")));
+}
+
+TEST_F(DebugTools, TheLogsTabHoldsTheErrorsOfStartUpButNoWarnings) {
+    StartGame();
+    const std::string balance = ConfigExportImport::Export();
+    ASSERT_THAT(balance, HasSubstr(R"("basicSpeed":)"));
+    const std::string balancePath = ConfigExportImport::path();
+    const std::string savePath = Serialization::path();
+    Kill();
+    platform.files.contents[balancePath] =
+        StringUtils::Replace(balance, R"("basicSpeed":)", R"("pace":1,"basicSpeed":"fast","was":)");
+    platform.files.contents[savePath] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR";
+    Restart();
+    Step();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_THAT(errors, ElementsAre(HasSubstr("basicSpeed"), HasSubstr("SaveWorld.dat could not be loaded")));
+    ASSERT_THAT(messages, Contains(HasSubstr("pace")));
+
+    OpenTab("Logs");
+    const std::vector<std::string> kept =
+        Utils::ConvertAll(LogsCapturer::instance().capturedLogs(), &LogEntry::logString);
+    EXPECT_THAT(kept, testing::IsSupersetOf(errors));
+    EXPECT_THAT(kept, testing::Not(Contains(HasSubstr("pace"))));
+    EXPECT_EQ(TextOf("Entries/LogEntry"), errors[0]);
 }
 
 TEST_F(DebugTools, LogsKeepTheEarliestAndTheNewestAndCanBeCopiedAndMailed) {

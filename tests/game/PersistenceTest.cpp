@@ -145,9 +145,10 @@ TEST_F(Persistence, AWorldThatTheGameCannotRunOnIsABrokenSaveAndIsKept) {
         Restart();
         Step();
         EXPECT_TRUE(root().firstLaunch() && Serialization::migrationFailing());
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveWorld.dat")));
-        EXPECT_TRUE(platform.files.contents[fmt::format("/data/SaveWorld.dat.unloaded{0}", ++copies)] ==
-                    damaged);
+        const std::string copy = fmt::format("/data/SaveWorld.dat.unloaded{0}", ++copies);
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr("SaveWorld.dat"), HasSubstr("it is kept as " + copy)));
+        EXPECT_TRUE(platform.files.contents[copy] == damaged);
     }
 }
 

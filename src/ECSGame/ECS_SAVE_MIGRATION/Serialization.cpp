@@ -3,6 +3,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/migration/Migration.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/world/UnversioningConverter.h"
 #include "core/build/BuildModeSettings.h"
+#include "core/settings/DataVersion.h"
 #include "core/time/AwaitExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Static.h"
@@ -16,30 +17,31 @@ namespace {
 
 Static<bool> saveIsBroken;
 
-/// The file holds progress that is neither in the world nor in a copy.
-Static<bool> fileIsOnlyCopy;
+/// Set while the file holds progress that is neither in the world nor in a copy: why it was not loaded.
+Static<std::optional<std::string>> unloadedBecause;
 
-/// Under the first numbered name that is free, unless an earlier copy has the same content.
-void WriteCopy(const std::string& bytes) {
+/// Under the first numbered name that is free, unless an earlier copy has the same content. Gives the name.
+std::string WriteCopy(const std::string& bytes) {
     IFiles& files = *ports().files;
     for (int number = 1;; ++number) {
-        const std::string copyPath = fmt::format("{0}.unloaded{1}", path(), number);
+        std::string copyPath = fmt::format("{0}.unloaded{1}", path(), number);
         const std::optional<std::string> earlier = files.Read(copyPath);
         if (!earlier)
-            return files.WriteSafely(copyPath, bytes);
-        if (earlier == bytes)
-            return;
+            files.WriteSafely(copyPath, bytes);
+        if (!earlier || earlier == bytes)
+            return copyPath;
     }
 }
 
 /// Whether the file may be overwritten now.
 bool SecureUnloadedSave() {
-    if (!*fileIsOnlyCopy)
+    if (!unloadedBecause->has_value())
         return true;
     try {
         if (const std::optional<std::string> bytes = ports().files->Read(path()))
-            WriteCopy(*bytes);
-        fileIsOnlyCopy = false;
+            Log::Error("{0} could not be loaded ({1}); it is kept as {2}, and this run began afresh", path(),
+                       **unloadedBecause, WriteCopy(*bytes));
+        unloadedBecause->reset();
         return true;
     } catch (const IoError& error) {
         Log::Error("The save that could not be loaded cannot be copied, so it stays as it is: {0}",
@@ -57,18 +59,23 @@ void LogLoadError(const std::exception& error, std::string_view heading = "") {
     }
 }
 
-bool Load(const OnMigrated& onMigratedFromTo, const std::function<void()>& checkWorld) {
+/// Why the save is not in the world, or nothing when it is.
+std::optional<std::string> Load(const OnMigrated& onMigratedFromTo, const std::function<void()>& checkWorld) {
     std::optional<UnversionedWorldData> data = UnversionedWorldData::LoadVersionIndependant(path());
-    if (!data || !Migration::EnsureUpToDate(*data, onMigratedFromTo))
-        return false;
+    if (!data)
+        return "it does not begin with a data version written twice, as a save does";
+    const int version = data->meta.version;
+    if (!Migration::EnsureUpToDate(*data, onMigratedFromTo))
+        return fmt::format("its data version {0} cannot be brought to this build's {1}", version,
+                           DataVersion::versionInd());
     if (!UnversioningConverter::UnversionedToVersioned(*data)) {
         Log::Error("save is invaid, UnversionedToVersioned failed");
         saveIsBroken = true;
-        return false;
+        return "its records do not fit this build's types";
     }
     if (checkWorld)
         checkWorld();
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -98,17 +105,18 @@ void SaveWorld() {
 
 bool TryLoadWorld(const OnMigrated& onMigratedFromTo, const std::function<void()>& checkWorld) {
     saveIsBroken = false;
-    fileIsOnlyCopy = false;
+    unloadedBecause->reset();
     try {
         if (!saveExists())
             return false;
-        if (Load(onMigratedFromTo, checkWorld))
+        unloadedBecause = Load(onMigratedFromTo, checkWorld);
+        if (!unloadedBecause->has_value())
             return true;
     } catch (const std::exception& error) {
         LogLoadError(error);
         saveIsBroken = true;
+        unloadedBecause = error.what();
     }
-    fileIsOnlyCopy = true;
     if (migrationFailing() && BuildModeSettings::release())
         Guarded([] { SendSaveToDeveloper("Broken save"); });
     return false;

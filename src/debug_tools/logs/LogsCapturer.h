@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/BehaviourSingleton.h"
+#include "core/scene/ExecutionOrder.h"
 #include "engine/async/Task.h"
 #include "engine/base/Log.h"
 
@@ -32,6 +33,8 @@ public:
     int lastLogsCount = 40;
     int firstErrorsCount = 10;
     int lastErrorsCount = 10;
+
+    int executionOrder() const override { return ExecutionOrder::LogCapture; }
 
     static bool IsError(LogType type) { return type == LogType::Error || type == LogType::Exception; }
 

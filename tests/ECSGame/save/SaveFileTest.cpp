@@ -6,12 +6,15 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "utils/binary/SerializationUtils.h"
 
+#include <random>
+
 using namespace VantorelTools;
 using namespace Testing;
 using namespace Testing::Shop;
 using namespace std::literals;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 namespace {
@@ -151,20 +154,36 @@ TEST_F(SaveFile, ABrokenOneIsReportedAndMailedInReleaseBuilds) {
     }
 }
 
-TEST_F(SaveFile, OneThatIsNotLoadedIsCopiedBeforeItIsOverwritten) {
-    const std::string badHeader = "\3\0\0\0\4\0\0\0"s;
+TEST_F(SaveFile, OneThatIsNotLoadedIsCopiedBeforeItIsOverwrittenAndTheLogSaysWhereAndWhy) {
+    std::string noise(500, '\0');
+    std::ranges::generate(noise, [random = std::minstd_rand(7)]() mutable { return char(random()); });
+    const std::string picture = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s;
     const std::string newer = Forge(Schema(4), "\0\0\0\0"sv);
-    for (const std::string& bytes : {badHeader, newer, badHeader}) {
+    const std::string notASave = "it does not begin with a data version written twice, as a save does";
+    const std::pair<std::string, std::vector<testing::Matcher<std::string>>> cases[] = {
+        {noise,
+         {fmt::format("/data/SaveWorld.dat could not be loaded ({0}); it is kept as "
+                      "/data/SaveWorld.dat.unloaded1, and this run began afresh",
+                      notASave)}},
+        {picture, {HasSubstr("(" + notASave + "); it is kept as /data/SaveWorld.dat.unloaded2")}},
+        {newer,
+         {"saved data (v4) is newer than current game version (v3)",
+          HasSubstr("(its data version 4 cannot be brought to this build's 3); it is kept as "
+                    "/data/SaveWorld.dat.unloaded3")}},
+        {noise, {HasSubstr("it is kept as /data/SaveWorld.dat.unloaded1,")}},
+    };
+    for (const auto& [bytes, errors] : cases) {
         file() = bytes;
         EXPECT_FALSE(Load());
         EXPECT_FALSE(Serialization::migrationFailing());
         Serialization::SaveWorld();
         EXPECT_TRUE(Load());
+        EXPECT_THAT(TakeErrors(), ElementsAreArray(errors));
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre("saved data (v4) is newer than current game version (v3)"));
-    EXPECT_EQ(files["/data/SaveWorld.dat.unloaded1"], badHeader);
-    EXPECT_EQ(files["/data/SaveWorld.dat.unloaded2"], newer);
-    EXPECT_FALSE(files.contains("/data/SaveWorld.dat.unloaded3"));
+    EXPECT_EQ(files["/data/SaveWorld.dat.unloaded1"], noise);
+    EXPECT_EQ(files["/data/SaveWorld.dat.unloaded2"], picture);
+    EXPECT_EQ(files["/data/SaveWorld.dat.unloaded3"], newer);
+    EXPECT_FALSE(files.contains("/data/SaveWorld.dat.unloaded4"));
 }
 
 TEST_F(SaveFile, WhileNoCopyCanBeMadeItIsNotOverwritten) {
@@ -180,6 +199,7 @@ TEST_F(SaveFile, WhileNoCopyCanBeMadeItIsNotOverwritten) {
     }
     Serialization::SaveWorld();
     EXPECT_NE(file(), unreadable);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is kept as /data/SaveWorld.dat.unloaded1,")));
 }
 
 } // namespace
