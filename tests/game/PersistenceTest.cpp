@@ -13,6 +13,7 @@
 #include "support/Driver.h"
 
 #include <climits>
+#include <fstream>
 
 using namespace Tarquen;
 using namespace Testing;
@@ -42,6 +43,15 @@ template <class T>
 void AddTwo() {
     ECSUtils::CreateEntity(T{});
     ECSUtils::CreateEntity(T{});
+}
+
+/// A save that an earlier build wrote, from the corpus that the save's fuzzer starts from.
+std::string EarlierSave(std::string_view name) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(fmt::format("{0}/../fuzz/corpus/save/{1}", TARQUEN_TESTS_FOLDER, name),
+                           std::ios::binary)
+                 .rdbuf();
+    return bytes.str();
 }
 
 struct Persistence : DriverTest {
@@ -198,6 +208,35 @@ TEST_F(Persistence, AWorldThatShowsNoLevelGoesOnAfterTheLevelsPlayed) {
         ASSERT_NE(PlayerInLevelController::levelConfig(), nullptr);
         root().levels->Play();
         EXPECT_TRUE(root().levels->isPlaying());
+    }
+}
+
+TEST_F(Persistence, AWinSavedByAnEarlierBuildIsPaidOnce) {
+    struct Case {
+        const char* save;
+        double paid;
+        int level;
+    };
+    const Case cases[] = {
+        // By a build that did not mark the win's payment, while level 3's reward of 30 landed on the 45 of
+        // the two levels before.
+        {"coins-of-a-win-unmarked", 75, 3},
+        // By one that did, with level 2 won while the reward of 20 for level 1 still landed: 25 were due.
+        {"win-while-earlier-coins-land", 45, 2},
+    };
+    const std::string save = Serialization::path();
+    for (const auto& [name, paid, level] : cases) {
+        Kill();
+        platform.files.contents[save] = EarlierSave(name);
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(fmt::format("{0}, start {1}", name, start));
+            Restart();
+            ASSERT_TRUE(StepUntil([] { return !root().money->shouldSoak(); }));
+            EXPECT_FALSE(root().firstLaunch());
+            EXPECT_EQ(Controller::money(), paid);
+            EXPECT_EQ(root().levels->currLocationInd(), level);
+            EXPECT_EQ(root().levels->levelsPlayed(), level);
+        }
     }
 }
 
