@@ -1,9 +1,10 @@
-"""Runs a Release build of the real program: it starts, its debug panel asks for the access code, and it
-quits cleanly when asked to.
+"""Runs a Release build of the real program: without a display it says so and stops; with one it starts,
+its debug panel asks for the access code, and it quits cleanly when asked to.
 
 Usage: xvfb-run -a -s "-screen 0 600x1100x24" python3 release_build.py <program>
 """
 
+import os
 import pathlib
 import signal
 import subprocess
@@ -29,8 +30,19 @@ def open_debug_panel(window):
     xdotool("mousemove", "--window", window, x, y, "click", "--repeat", 3, "--delay", 150, 1)
 
 
+def refuses_without_display(program, folder):
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    result = subprocess.run([program], env={**environment, "XDG_DATA_HOME": folder}, capture_output=True,
+                            text=True, timeout=20)
+    lines = (result.stdout + result.stderr).splitlines()
+    assert result.returncode != 0, "the game ran without a display"
+    assert len(lines) == 1 and "xvfb-run" in lines[0], f"not one line on what to do: {lines}"
+
+
 def main(program):
     with tempfile.TemporaryDirectory() as folder:
+        refuses_without_display(program, folder)
         log = pathlib.Path(folder, "log")
         with log.open("w") as output:
             game = real_game.start(program, folder, output)
@@ -48,7 +60,8 @@ def main(program):
         finally:
             game.kill()
             print(log.read_text(), end="")
-    print("The Release build started, asked for the debug panel's code and quit cleanly.")
+    print("The Release build refused to start without a display, started with one, asked for the debug "
+          "panel's code and quit cleanly.")
 
 
 if __name__ == "__main__":
