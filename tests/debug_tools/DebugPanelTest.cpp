@@ -238,7 +238,7 @@ TEST_F(DebugTools, ASettingsFileLosesOnlyTheValuesThatDoNotFit) {
                         std::vector<std::string>{"SimulatedTree"};
          },
          {"settings/DebugPerformanceSettings.json: prefabsBudget.0.budgetCount should be a whole number "
-          "in range; it is left as it was",
+          "in range; it takes its default",
           "settings/DebugPerformanceSettings.json: performancePrefabsForSimulation.0 should be the name of a "
           "template of the right kind, not OldTree; the entry is left out"}},
         {"DebugPanelSettings",

@@ -92,6 +92,23 @@ TEST_F(JsonText, AValueThatDoesNotFitInAListEntryKeepsWhatThatEntryHeld) {
                                      HasSubstr("young.2 should be an object; the entry is left out")));
 }
 
+TEST_F(JsonText, TheLogSaysWhatBecomesOfAValueThatDoesNotFit) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"weight": "heavy"})", {"pets: weight should be a number in range; it is left as it was"}},
+        {R"({"young": [{}, {"weight": "heavy"}]})",
+         {"pets: young.1.weight should be a number in range; it takes its default"}},
+        {R"({"young": [{"young": [{"name": 1}, {"name": 2}]}]})",
+         {"pets: young.0.young.0.name should be a text; it is left as it was",
+          "pets: young.0.young.1.name should be a text; it takes its default"}},
+    };
+    for (const auto& [text, errors] : cases) {
+        SCOPED_TRACE(text);
+        Pet pet{.weight = 3, .young = {{.weight = 2, .young = {{.name = "Bo"}}}}};
+        Json::OverwriteWhatFits(text, Value::Of(pet), "pets");
+        EXPECT_EQ(TakeErrors(), errors);
+    }
+}
+
 using StoredPreferences = SceneTest;
 
 TEST_F(StoredPreferences, SurviveAKillAndAFailedWrite) {
