@@ -143,7 +143,7 @@ TEST_F(DebugTools, OutsideDevelopBuildsOnlyACodeFromTheSettingsFileOpensThePanel
     const std::pair<std::optional<std::string>, std::vector<std::string>> cases[] = {
         {R"({"password": "1234"})",
          {file + ": password should be a whole number in range; it is left as it was"}},
-        {R"({"password": 1234,})", {file + " is ignored: the text is not valid JSON"}},
+        {R"({"password": 1234,})", {file + " is ignored: the text is not valid JSON at line 1, column 19"}},
         {R"({"startsShown": false})", {}},
         {std::nullopt, {}},
     };
@@ -173,7 +173,8 @@ TEST_F(DebugTools, OutsideDevelopBuildsOnlyACodeFromTheSettingsFileOpensThePanel
     TapCorner();
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(IsShown("Keypad"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(file + " is ignored: the text is not valid JSON"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(file + " is ignored: the text is not valid JSON at line 1, column 19"));
 }
 
 TEST_F(DebugTools, AnUnknownItemCostsThePanelNeitherItsCodeNorItsOtherTabs) {
@@ -244,7 +245,7 @@ TEST_F(DebugTools, ASettingsFileLosesOnlyTheValuesThatDoNotFit) {
         {"DebugPanelSettings",
          R"({"password": 1234,)",
          [] { return !PasswordView::password(); },
-         {"settings/DebugPanelSettings.json is ignored: the text is not valid JSON"}},
+         {"settings/DebugPanelSettings.json is ignored: the text is not valid JSON at line 1, column 19"}},
     };
     Start(GameSetup());
     for (const Case& each : cases) {

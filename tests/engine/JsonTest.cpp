@@ -58,7 +58,9 @@ TEST_F(JsonText, ABadTextNamesTheFieldAndChangesNothing) {
     for (int i = 0; i < 100; ++i)
         bottomless = R"({"young":[)" + bottomless + "]}";
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"name": "Max")", "not valid JSON"},
+        {R"({"name": "Max")", "not valid JSON at line 1, column 15"},
+        {"{\n  \"name\": \"Max\",\n}", "not valid JSON at line 3, column 1"},
+        {R"({"name": "Max", "password": "secret)", "not valid JSON at line 1, column 36"},
         {R"([])", "should be an object"},
         {R"({"name": "Max", "mood": 3})", "mood should be a value of Mood"},
         {R"({"name": "Max", "weight": 1e300})", "weight should be a number"},
@@ -69,7 +71,8 @@ TEST_F(JsonText, ABadTextNamesTheFieldAndChangesNothing) {
     for (const auto& [text, message] : cases) {
         Pet pet;
         EXPECT_THAT([&] { Json::Overwrite(text, Value::Of(pet)); },
-                    testing::ThrowsMessage<FormatError>(HasSubstr(message)));
+                    testing::ThrowsMessage<FormatError>(
+                        testing::AllOf(HasSubstr(message), testing::Not(HasSubstr("secret")))));
         EXPECT_EQ(pet.name, "Rex");
     }
 }

@@ -293,12 +293,23 @@ private:
     bool _inNewValue = false;
 };
 
+/// Where the parser stopped, as in "at line 2, column 7". Only that: the rest of its message quotes the
+/// text, which may hold a password.
+std::string WhereParsingStopped(const nlohmann::json::parse_error& error) {
+    const std::string_view message = error.what();
+    const std::size_t start = message.find("at line ");
+    const std::size_t end = message.find(':', start);
+    if (start == std::string_view::npos || end == std::string_view::npos)
+        return fmt::format("at byte {0}", error.byte);
+    return std::string(message.substr(start, end - start));
+}
+
 Node Parse(std::string_view text) {
-    Node root = Node::parse(text, nullptr, false);
-    // The parser's own message quotes the text, which may hold a password.
-    if (root.is_discarded())
-        throw FormatError("the text is not valid JSON");
-    return root;
+    try {
+        return Node::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw FormatError("the text is not valid JSON {0}", WhereParsingStopped(error));
+    }
 }
 
 } // namespace
