@@ -115,5 +115,23 @@ TEST_F(Foundation, TheBuildStringIsCompletedFromTheManifest) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Release check errors exist:\nicon"));
 }
 
+const std::string notMarked =
+    "not marked as having passed the release check: configure with -DTARQUEN_READY_TO_RELEASE=ON";
+
+TEST_F(Foundation, AReleaseBuildThatIsNotReadyAlwaysSaysWhy) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"_mode": "Release"})", {"Release check errors exist:\n" + notMarked}},
+        {R"({"_mode": "Release", "releaseErrors": " \n"})", {"Release check errors exist:\n" + notMarked}},
+        {R"({"_mode": "Test"})", {}},
+    };
+    for (const auto& [settings, errors] : cases) {
+        SCOPED_TRACE(settings);
+        platform.files.SetAsset("settings/BuildModeSettings.json", settings);
+        Restart();
+        BuildInfoManager::buildInfo();
+        EXPECT_EQ(TakeErrors(), errors);
+    }
+}
+
 } // namespace
 } // namespace Testing
