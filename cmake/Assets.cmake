@@ -21,7 +21,8 @@ foreach(weight Medium Bold ExtraBold)
     tarquen_copy_asset(${LEAGUE_SPARTAN_FOLDER}/LeagueSpartan-${weight}.otf fonts/LeagueSpartan-${weight}.otf)
 endforeach()
 
-# The build mode's asset is made from this option, so assets/ has no file for it.
+# The build mode's asset is made from this option and what the release check sees, so assets/ has no file
+# for it.
 set(build_modes Develop Test Release)
 set(TARQUEN_BUILD_MODE Develop CACHE STRING "The build mode that the game's assets carry: Develop, Test or Release")
 set_property(CACHE TARQUEN_BUILD_MODE PROPERTY STRINGS ${build_modes})
@@ -32,12 +33,17 @@ endif()
 if(EXISTS ${PROJECT_SOURCE_DIR}/assets/settings/BuildModeSettings.json)
     message(FATAL_ERROR "assets/settings/BuildModeSettings.json would hide TARQUEN_BUILD_MODE; the build makes that asset")
 endif()
-set(build_mode_asset ${PROJECT_BINARY_DIR}/generated/BuildModeSettings.json)
-file(CONFIGURE OUTPUT ${build_mode_asset} @ONLY CONTENT "{\n  \"_mode\": \"@TARQUEN_BUILD_MODE@\"\n}\n")
-tarquen_copy_asset(${build_mode_asset} settings/BuildModeSettings.json)
-
 set(TARQUEN_BUILD_NUMBER 0 CACHE STRING "The build number that the build string shows")
 option(TARQUEN_READY_TO_RELEASE "Mark the build as having passed the release check" OFF)
+
+include(cmake/ReleaseCheck.cmake)
+tarquen_release_errors(release_errors)
+# The findings hold no quotes or backslashes, only line breaks.
+string(REPLACE "\n" "\\n" release_errors "${release_errors}")
+set(build_mode_asset ${PROJECT_BINARY_DIR}/generated/BuildModeSettings.json)
+file(CONFIGURE OUTPUT ${build_mode_asset} @ONLY
+     CONTENT "{\n  \"_mode\": \"@TARQUEN_BUILD_MODE@\",\n  \"releaseErrors\": \"@release_errors@\"\n}\n")
+tarquen_copy_asset(${build_mode_asset} settings/BuildModeSettings.json)
 
 add_custom_target(assets ALL DEPENDS ${built_assets} COMMENT "Writing the build information"
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DNUMBER=${TARQUEN_BUILD_NUMBER}

@@ -1,3 +1,4 @@
+#include "ads/mediation/MaxSDKSettings.h"
 #include "core/KVZGameRoot.h"
 #include "core/VantorelManager.h"
 #include "core/build/BuildInfo.h"
@@ -6,7 +7,9 @@
 #include "core/scene/BehaviourSingleton.h"
 #include "core/time/FrameRate.h"
 #include "engine/app/Time.h"
+#include "services/mail/MailSettings.h"
 #include "support/Driver.h"
+#include "utils/text/StringUtils.h"
 
 namespace Testing {
 namespace {
@@ -113,6 +116,41 @@ TEST_F(Foundation, TheBuildStringIsCompletedFromTheManifest) {
     Restart();
     EXPECT_EQ(BuildInfoManager::buildInfo(), "1.0(57)-1-Release-NFR-Android-0123456789-Cloud#57-05.06.21");
     EXPECT_THAT(TakeErrors(), ElementsAre("Release check errors exist:\nicon"));
+}
+
+const std::string notMarked =
+    "not marked as having passed the release check: configure with -DTARQUEN_READY_TO_RELEASE=ON";
+
+TEST_F(Foundation, AReleaseBuildThatIsNotReadyAlwaysSaysWhy) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"_mode": "Release"})", {"Release check errors exist:\n" + notMarked}},
+        {R"({"_mode": "Release", "releaseErrors": " \n"})", {"Release check errors exist:\n" + notMarked}},
+        {R"({"_mode": "Test"})", {}},
+    };
+    for (const auto& [settings, errors] : cases) {
+        SCOPED_TRACE(settings);
+        platform.files.SetAsset("settings/BuildModeSettings.json", settings);
+        Restart();
+        BuildInfoManager::buildInfo();
+        EXPECT_EQ(TakeErrors(), errors);
+    }
+}
+
+TEST_F(Foundation, TheBuildFindsWhatTheGameLacksForARelease) {
+    // The assets that this build wrote and copied, whatever it was configured with.
+    platform.files.useRealAssets = true;
+    const BuildInfo& info = BuildInfo::instance();
+    const std::pair<std::string, bool> findings[] = {
+        {notMarked, !info.readyToRelease},
+        {"no build number: configure with -DTARQUEN_BUILD_NUMBER=<number>", info.buildVersion == "0"},
+        {"no SDKKey for the advertisements in assets/settings/MaxSDKSettings.json",
+         StringUtils::Trim(MaxSDKSettings::instance().SDKKey).empty()},
+        {"no receiver, the developers' mailbox, in assets/settings/MailSettings.json",
+         StringUtils::Trim(MailSettings::instance().receiver).empty()},
+    };
+    const auto found = StringUtils::Split(BuildModeSettings::instance().releaseErrors, '\n');
+    for (const auto& [finding, lacking] : findings)
+        EXPECT_EQ(std::ranges::count(found, finding), lacking ? 1 : 0) << finding;
 }
 
 } // namespace

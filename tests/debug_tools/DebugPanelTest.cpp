@@ -144,7 +144,7 @@ TEST_F(DebugTools, OutsideDevelopBuildsOnlyACodeFromTheSettingsFileOpensThePanel
     const std::pair<std::optional<std::string>, std::vector<std::string>> cases[] = {
         {R"({"password": "1234"})",
          {file + ": password should be a whole number in range; it is left as it was"}},
-        {R"({"password": 1234,})", {file + " is ignored: the text is not valid JSON"}},
+        {R"({"password": 1234,})", {file + " is ignored: the text is not valid JSON at line 1, column 19"}},
         {R"({"startsShown": false})", {}},
         {std::nullopt, {}},
     };
@@ -174,7 +174,8 @@ TEST_F(DebugTools, OutsideDevelopBuildsOnlyACodeFromTheSettingsFileOpensThePanel
     TapCorner();
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(IsShown("Keypad"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(file + " is ignored: the text is not valid JSON"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(file + " is ignored: the text is not valid JSON at line 1, column 19"));
 }
 
 TEST_F(DebugTools, AnUnknownItemCostsThePanelNeitherItsCodeNorItsOtherTabs) {
@@ -239,13 +240,13 @@ TEST_F(DebugTools, ASettingsFileLosesOnlyTheValuesThatDoNotFit) {
                         std::vector<std::string>{"SimulatedTree"};
          },
          {"settings/DebugPerformanceSettings.json: prefabsBudget.0.budgetCount should be a whole number "
-          "in range; it is left as it was",
+          "in range; it takes its default",
           "settings/DebugPerformanceSettings.json: performancePrefabsForSimulation.0 should be the name of a "
           "template of the right kind, not OldTree; the entry is left out"}},
         {"DebugPanelSettings",
          R"({"password": 1234,)",
          [] { return !PasswordView::password(); },
-         {"settings/DebugPanelSettings.json is ignored: the text is not valid JSON"}},
+         {"settings/DebugPanelSettings.json is ignored: the text is not valid JSON at line 1, column 19"}},
     };
     Start(GameSetup());
     for (const Case& each : cases) {

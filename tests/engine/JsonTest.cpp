@@ -58,7 +58,9 @@ TEST_F(JsonText, ABadTextNamesTheFieldAndChangesNothing) {
     for (int i = 0; i < 100; ++i)
         bottomless = R"({"young":[)" + bottomless + "]}";
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"name": "Max")", "not valid JSON"},
+        {R"({"name": "Max")", "not valid JSON at line 1, column 15"},
+        {"{\n  \"name\": \"Max\",\n}", "not valid JSON at line 3, column 1"},
+        {R"({"name": "Max", "password": "secret)", "not valid JSON at line 1, column 36"},
         {R"([])", "should be an object"},
         {R"({"name": "Max", "mood": 3})", "mood should be a value of Mood"},
         {R"({"name": "Max", "weight": 1e300})", "weight should be a number"},
@@ -69,7 +71,8 @@ TEST_F(JsonText, ABadTextNamesTheFieldAndChangesNothing) {
     for (const auto& [text, message] : cases) {
         Pet pet;
         EXPECT_THAT([&] { Json::Overwrite(text, Value::Of(pet)); },
-                    testing::ThrowsMessage<FormatError>(HasSubstr(message)));
+                    testing::ThrowsMessage<FormatError>(
+                        testing::AllOf(HasSubstr(message), testing::Not(HasSubstr("secret")))));
         EXPECT_EQ(pet.name, "Rex");
     }
 }
@@ -90,6 +93,23 @@ TEST_F(JsonText, AValueThatDoesNotFitInAListEntryKeepsWhatThatEntryHeld) {
                 testing::ElementsAre(HasSubstr("pets: name should"), HasSubstr("young.0.name"),
                                      HasSubstr("young.0.young.0.name"), HasSubstr("young.1.weight"),
                                      HasSubstr("young.2 should be an object; the entry is left out")));
+}
+
+TEST_F(JsonText, TheLogSaysWhatBecomesOfAValueThatDoesNotFit) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"weight": "heavy"})", {"pets: weight should be a number in range; it is left as it was"}},
+        {R"({"young": [{}, {"weight": "heavy"}]})",
+         {"pets: young.1.weight should be a number in range; it takes its default"}},
+        {R"({"young": [{"young": [{"name": 1}, {"name": 2}]}]})",
+         {"pets: young.0.young.0.name should be a text; it is left as it was",
+          "pets: young.0.young.1.name should be a text; it takes its default"}},
+    };
+    for (const auto& [text, errors] : cases) {
+        SCOPED_TRACE(text);
+        Pet pet{.weight = 3, .young = {{.weight = 2, .young = {{.name = "Bo"}}}}};
+        Json::OverwriteWhatFits(text, Value::Of(pet), "pets");
+        EXPECT_EQ(TakeErrors(), errors);
+    }
 }
 
 using StoredPreferences = SceneTest;

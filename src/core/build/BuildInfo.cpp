@@ -23,6 +23,14 @@ void FillFromManifest(BuildInfo& info, const std::string& text) {
         info.buildVersion = info.cloudBuildNumber;
 }
 
+/// What the build found not ready; never nothing, since the build was at least not marked.
+std::string ReleaseErrors() {
+    const std::string& found = BuildModeSettings::instance().releaseErrors;
+    if (!StringUtils::Trim(found).empty())
+        return found;
+    return "not marked as having passed the release check: configure with -DTARQUEN_READY_TO_RELEASE=ON";
+}
+
 std::string ComposeBuildString() {
     BuildInfo& info = BuildInfo::instance();
     const std::optional<std::string> manifest = Resources::ReadFile(BuildInfoManager::ManifestFile);
@@ -34,7 +42,7 @@ std::string ComposeBuildString() {
         info.cloudBuildTargetName.clear();
     }
     if (BuildMode::release() && !info.readyToRelease)
-        Log::Error("Release check errors exist:\n{0}", BuildModeSettings::instance().releaseErrors);
+        Log::Error("Release check errors exist:\n{0}", ReleaseErrors());
     return info.ToString();
 }
 

@@ -203,7 +203,10 @@ private:
     bool ReadCopy(std::string name, const Node& node, const Value& place, const Value& was,
                   std::vector<std::pair<Value, Value>>& changes) {
         Value changed = place.Clone();
-        const bool read = ReadPart(std::move(name), node, changed, was, "it is left as it was");
+        // In a list entry that had no earlier one at its place, the field holds only its default.
+        const bool keepsDefault = _inNewValue && was.address() == place.address();
+        const bool read = ReadPart(std::move(name), node, changed, was,
+                                   keepsDefault ? "it takes its default" : "it is left as it was");
         if (read)
             changes.emplace_back(place, std::move(changed));
         else if (was.address() != place.address())
@@ -238,21 +241,25 @@ private:
     }
 
     /// Makes the list anew, so a field that an entry's text leaves out takes its default; one whose text does
-    /// not fit takes its value in the entry that stood at that place before. When forgiving, an entry that
-    /// does not fit as a whole is left out.
+    /// not fit takes its value in the entry that stood at that place before, or its default past the old end.
+    /// When forgiving, an entry that does not fit as a whole is left out.
     void ReadList(const Node& node, const Value& target, const Value& before) {
         const Value old = before ? before : target.Clone();
         target.Resize(0);
         target.Resize(node.size());
         std::size_t kept = 0;
+        // An error that escapes ends the whole read, so the flag needs putting back only here.
+        const bool inNewValue = _inNewValue;
         for (std::size_t i = 0; i < node.size(); ++i) {
             const Value was = i < old.size() ? old.At(i) : Value();
+            _inNewValue = inNewValue || !was;
             if (!ReadPart(std::to_string(i), node[i], target.At(i), was, "the entry is left out"))
                 continue;
             if (kept != i)
                 target.At(kept).Assign(target.At(i));
             ++kept;
         }
+        _inNewValue = inNewValue;
         target.Resize(kept);
     }
 
@@ -282,14 +289,27 @@ private:
     std::optional<std::string_view> _source;
     std::vector<std::string> _path;
     std::vector<std::string> _givenFields;
+    /// Whether the read is inside a list entry that had no earlier one at its place.
+    bool _inNewValue = false;
 };
 
+/// Where the parser stopped, as in "at line 2, column 7". Only that: the rest of its message quotes the
+/// text, which may hold a password.
+std::string WhereParsingStopped(const nlohmann::json::parse_error& error) {
+    const std::string_view message = error.what();
+    const std::size_t start = message.find("at line ");
+    const std::size_t end = message.find(':', start);
+    if (start == std::string_view::npos || end == std::string_view::npos)
+        return fmt::format("at byte {0}", error.byte);
+    return std::string(message.substr(start, end - start));
+}
+
 Node Parse(std::string_view text) {
-    Node root = Node::parse(text, nullptr, false);
-    // The parser's own message quotes the text, which may hold a password.
-    if (root.is_discarded())
-        throw FormatError("the text is not valid JSON");
-    return root;
+    try {
+        return Node::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw FormatError("the text is not valid JSON {0}", WhereParsingStopped(error));
+    }
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+# tarquen_release_errors(<variable>): what this build can see that is not ready for release, one finding a
+# line, for the releaseErrors of the BuildModeSettings asset. Some of the settings read here are secrets, so
+# only whether they are given leaves this file.
+
+# Whether a settings file in assets/ gives a field a text that is not blank. The file may be missing; a
+# change to it, or its coming, configures the build again.
+function(tarquen_setting_given variable file field)
+    set(path ${PROJECT_SOURCE_DIR}/assets/settings/${file})
+    set(given FALSE)
+    if(EXISTS ${path})
+        set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+        file(READ ${path} text)
+        string(JSON type ERROR_VARIABLE error TYPE "${text}" ${field})
+        if(NOT error AND type STREQUAL "STRING")
+            string(JSON value GET "${text}" ${field})
+            string(STRIP "${value}" value)
+            if(NOT value STREQUAL "")
+                set(given TRUE)
+            endif()
+        endif()
+    endif()
+    set(${variable} ${given} PARENT_SCOPE)
+endfunction()
+
+function(tarquen_release_errors variable)
+    set(errors)
+    if(NOT TARQUEN_READY_TO_RELEASE)
+        list(APPEND errors "not marked as having passed the release check: configure with -DTARQUEN_READY_TO_RELEASE=ON")
+    endif()
+    if(TARQUEN_BUILD_NUMBER STREQUAL "0")
+        list(APPEND errors "no build number: configure with -DTARQUEN_BUILD_NUMBER=<number>")
+    endif()
+    tarquen_setting_given(ad_key MaxSDKSettings.json SDKKey)
+    if(NOT ad_key)
+        list(APPEND errors "no SDKKey for the advertisements in assets/settings/MaxSDKSettings.json")
+    endif()
+    tarquen_setting_given(mailbox MailSettings.json receiver)
+    if(NOT mailbox)
+        list(APPEND errors "no receiver, the developers' mailbox, in assets/settings/MailSettings.json")
+    endif()
+    list(JOIN errors "\n" text)
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
