@@ -165,8 +165,8 @@ std::vector<RunResult> PlayAll(const std::vector<Run>& runs, int jobs) {
 }
 
 void WritePicture(const std::filesystem::path& path, const std::string& svg) {
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path());
+    std::error_code ignored; // a folder that cannot be made leaves a file that cannot be opened, said below
+    std::filesystem::create_directories(path.parent_path(), ignored);
     std::ofstream file(path);
     file << svg;
     file.close();
