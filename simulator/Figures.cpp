@@ -43,6 +43,12 @@ bool Near(double a, double b) {
     return std::abs(a - b) < 1e-6;
 }
 
+constexpr const char* NoRace = "no race played";
+
+std::string NoRaceAt(double reaction) {
+    return fmt::format("no race at {0} s", reaction);
+}
+
 } // namespace
 
 std::span<const Figures::RaceCap> Figures::RaceCaps() {
@@ -138,33 +144,45 @@ std::vector<int> Figures::SkinLevels(bool ads) const {
     }
 }
 
+std::string Figures::LevelsPlayed() const {
+    if (_levels <= 2)
+        return _levels == 1 ? "only level 1 played" : "only levels 1 and 2 played";
+    return fmt::format("only levels 1 to {0} played", _levels);
+}
+
 void Figures::AddRaceTargets(std::vector<Target>& targets) const {
     const auto prompt = Runs(PromptReaction);
-    const auto levelSeconds = [&](int level) {
+    const auto levelTarget = [&](int level, std::string what, auto fits) {
         std::vector<double> seconds;
         for (const RunResult* run : prompt)
             if (level <= static_cast<int>(run->levels.size()))
                 seconds.push_back(run->levels[level - 1].seconds);
-        return seconds;
-    };
-    const auto range = [](const std::vector<double>& values) {
-        return values.empty()
-                   ? std::string("not played")
-                   : fmt::format("{0:.1f} to {1:.1f} s", std::ranges::min(values), std::ranges::max(values));
+        if (seconds.empty())
+            return Target::NotMeasured(std::move(what),
+                                       prompt.empty() ? NoRaceAt(PromptReaction) : LevelsPlayed());
+        const double shortest = std::ranges::min(seconds);
+        const double longest = std::ranges::max(seconds);
+        return Target::Measured(std::move(what), fmt::format("{0:.1f} to {1:.1f} s", shortest, longest),
+                                fits(shortest, longest));
     };
 
-    const auto first = levelSeconds(1);
-    targets.push_back({fmt::format("level 1 in {0} to {1} s at {2} s", FirstLevelShortest, FirstLevelLongest,
-                                   PromptReaction),
-                       range(first),
-                       !first.empty() && std::ranges::min(first) >= FirstLevelShortest &&
-                           std::ranges::max(first) <= FirstLevelLongest});
-    for (const auto& [level, atMost] : RaceCaps()) {
-        const auto seconds = levelSeconds(level);
-        targets.push_back({fmt::format("level {0} in at most {1} s", level, atMost), range(seconds),
-                           !seconds.empty() && std::ranges::max(seconds) <= atMost});
+    targets.push_back(levelTarget(1,
+                                  fmt::format("level 1 in {0} to {1} s at {2} s", FirstLevelShortest,
+                                              FirstLevelLongest, PromptReaction),
+                                  [](double shortest, double longest) {
+                                      return shortest >= FirstLevelShortest && longest <= FirstLevelLongest;
+                                  }));
+    for (const auto& [level, atMost] : RaceCaps())
+        targets.push_back(
+            levelTarget(level, fmt::format("level {0} in at most {1} s", level, atMost),
+                        [atMost = atMost](double, double longest) { return longest <= atMost; }));
+
+    const std::string growth = "each band longer than the one before";
+    if (prompt.empty() || _bands.size() < 2) {
+        targets.push_back(
+            Target::NotMeasured(growth, prompt.empty() ? NoRaceAt(PromptReaction) : LevelsPlayed()));
+        return;
     }
-
     const auto means = MeanSeconds(PromptReaction);
     std::string bandMeans;
     bool growing = true;
@@ -175,11 +193,11 @@ void Figures::AddRaceTargets(std::vector<Target>& targets) const {
         previous = mean;
         bandMeans += fmt::format("{0}{1:.1f}", bandMeans.empty() ? "" : ", ", mean);
     }
-    targets.push_back({"each band longer than the one before", bandMeans + " s", growing && !prompt.empty()});
+    targets.push_back(Target::Measured(growth, bandMeans + " s", growing));
 }
 
 void Figures::AddStarTargets(std::vector<Target>& targets) const {
-    const auto threeStars = [&](double reaction) {
+    const auto starTarget = [&](double reaction, std::string what, auto fits) {
         int three = 0;
         int all = 0;
         for (const RunResult* run : Runs(reaction))
@@ -187,49 +205,89 @@ void Figures::AddStarTargets(std::vector<Target>& targets) const {
                 three += level.stars == 3;
                 ++all;
             }
-        return all ? static_cast<double>(three) / all : NAN;
+        if (!all)
+            return Target::NotMeasured(std::move(what), NoRaceAt(reaction));
+        const double share = static_cast<double>(three) / all;
+        return Target::Measured(std::move(what), fmt::format("{0:.1f} %", share * 100), fits(share));
     };
-    const double promptStars = threeStars(PromptReaction);
-    const double slowStars = threeStars(SlowReaction);
-    targets.push_back({fmt::format("three stars on at least {0:.0f} % at {1} s",
-                                   PromptThreeStarsAtLeast * 100, PromptReaction),
-                       fmt::format("{0:.1f} %", promptStars * 100), promptStars >= PromptThreeStarsAtLeast});
-    targets.push_back(
-        {fmt::format("three stars on at most {0:.1f} % at {1} s", SlowThreeStarsAtMost * 100, SlowReaction),
-         fmt::format("{0:.1f} %", slowStars * 100), slowStars <= SlowThreeStarsAtMost});
+    targets.push_back(starTarget(PromptReaction,
+                                 fmt::format("three stars on at least {0:.0f} % at {1} s",
+                                             PromptThreeStarsAtLeast * 100, PromptReaction),
+                                 [](double share) { return share >= PromptThreeStarsAtLeast; }));
+    targets.push_back(starTarget(
+        SlowReaction,
+        fmt::format("three stars on at most {0:.1f} % at {1} s", SlowThreeStarsAtMost * 100, SlowReaction),
+        [](double share) { return share <= SlowThreeStarsAtMost; }));
 }
 
 void Figures::AddMoneyTargets(std::vector<Target>& targets) const {
+    const std::string what = "the reward grows with the level";
     const auto moneyRuns = MoneyRuns(false);
-    bool rewardGrows = !moneyRuns.empty();
+    if (moneyRuns.empty() || _levels < 2) {
+        targets.push_back(Target::NotMeasured(what, moneyRuns.empty() ? NoRace : LevelsPlayed()));
+        return;
+    }
+    bool rewardGrows = true;
     for (const RunResult* run : moneyRuns)
         for (std::size_t i = 1; i < run->levels.size(); ++i)
             rewardGrows = rewardGrows && run->levels[i].reward > run->levels[i - 1].reward;
     const auto earned = Earned(false);
-    const double firstReward = earned.empty() ? NAN : earned.front();
-    const double lastReward = earned.size() < 2 ? firstReward : earned.back() - earned[earned.size() - 2];
-    targets.push_back(
-        {"the reward grows with the level",
-         fmt::format("{0:.0f} on level 1, {1:.0f} on level {2}", firstReward, lastReward, _levels),
-         rewardGrows});
+    targets.push_back(Target::Measured(what,
+                                       fmt::format("{0:.0f} on level 1, {1:.0f} on level {2}", earned.front(),
+                                                   earned.back() - earned[earned.size() - 2], _levels),
+                                       rewardGrows));
+}
+
+void Figures::AddSkinTargets(std::vector<Target>& targets) const {
+    const std::string second =
+        fmt::format("without advertisements, the second skin by level {0}", SecondSkinBy);
+    const std::string between = fmt::format("at most {0} levels between two skins", MostLevelsBetweenSkins);
+    const std::string last =
+        fmt::format("the last skin between levels {0} and {1}", LastSkinFrom, LastSkinBy);
+    const auto moneyRuns = MoneyRuns(false);
+    if (moneyRuns.empty()) {
+        for (const std::string& what : {second, between, last})
+            targets.push_back(Target::NotMeasured(what, NoRace));
+        return;
+    }
 
     const auto skins = SkinLevels(false);
-    const std::size_t skinsToBuy = moneyRuns.empty() ? 0 : moneyRuns.front()->lockedSkins;
+    const std::size_t skinsToBuy = moneyRuns.front()->lockedSkins;
+    const bool allBought = skins.size() == skinsToBuy;
+    const std::string bought = fmt::format("{0} of {1} bought", skins.size(), skinsToBuy);
+    // A skin that a shorter run did not reach may still come in time: only what the run reached is measured.
+    const std::string boughtSoFar = fmt::format("{0} by level {1}, the last played", bought, _levels);
+
+    if (!skins.empty())
+        targets.push_back(
+            Target::Measured(second, fmt::format("level {0}", skins.front()), skins.front() <= SecondSkinBy));
+    else if (allBought || _levels >= SecondSkinBy)
+        targets.push_back(Target::Measured(second, "never", false));
+    else
+        targets.push_back(Target::NotMeasured(second, boughtSoFar));
+
     std::vector<int> gaps;
     std::adjacent_difference(skins.begin(), skins.end(), std::back_inserter(gaps));
     const int widest = gaps.size() > 1 ? *std::max_element(gaps.begin() + 1, gaps.end()) : 0;
-    targets.push_back({fmt::format("without advertisements, the second skin by level {0}", SecondSkinBy),
-                       skins.empty() ? "never" : fmt::format("level {0}", skins.front()),
-                       !skins.empty() && skins.front() <= SecondSkinBy});
-    targets.push_back({fmt::format("at most {0} levels between two skins", MostLevelsBetweenSkins),
-                       fmt::format("at most {0}", widest),
-                       !skins.empty() && widest <= MostLevelsBetweenSkins});
-    targets.push_back({fmt::format("the last skin between levels {0} and {1}", LastSkinFrom, LastSkinBy),
-                       skins.empty() || skins.size() < skinsToBuy
-                           ? fmt::format("{0} of {1} bought", skins.size(), skinsToBuy)
-                           : fmt::format("level {0}", skins.back()),
-                       !skins.empty() && skins.size() == skinsToBuy && skins.back() >= LastSkinFrom &&
-                           skins.back() <= LastSkinBy});
+    // The levels played since the last skin bought, without the next one.
+    const int waited = skins.empty() ? 0 : _levels - skins.back();
+    if (widest > MostLevelsBetweenSkins || allBought)
+        targets.push_back(Target::Measured(between, fmt::format("at most {0}", widest),
+                                           !skins.empty() && widest <= MostLevelsBetweenSkins));
+    else if (!skins.empty() && waited >= MostLevelsBetweenSkins)
+        targets.push_back(Target::Measured(
+            between, fmt::format("none in the {0} levels after level {1}", waited, skins.back()), false));
+    else
+        targets.push_back(Target::NotMeasured(between, boughtSoFar));
+
+    if (allBought)
+        targets.push_back(
+            Target::Measured(last, skins.empty() ? bought : fmt::format("level {0}", skins.back()),
+                             !skins.empty() && skins.back() >= LastSkinFrom && skins.back() <= LastSkinBy));
+    else if (_levels >= LastSkinBy)
+        targets.push_back(Target::Measured(last, bought, false));
+    else
+        targets.push_back(Target::NotMeasured(last, boughtSoFar));
 }
 
 std::vector<Figures::Target> Figures::Targets() const {
@@ -237,11 +295,13 @@ std::vector<Figures::Target> Figures::Targets() const {
     AddRaceTargets(targets);
     AddStarTargets(targets);
     AddMoneyTargets(targets);
+    AddSkinTargets(targets);
     return targets;
 }
 
 bool Figures::targetsMet() const {
-    return std::ranges::all_of(Targets(), &Target::met);
+    return std::ranges::none_of(Targets(),
+                                [](const Target& target) { return target.verdict == Verdict::missed; });
 }
 
 void Figures::PrintRaces(std::ostream& out) const {
@@ -301,7 +361,11 @@ void Figures::Print(std::ostream& out) const {
     PrintSkins(out);
     out << "\n";
     for (const Target& target : Targets())
-        out << fmt::format("- {0}: {1}, {2}\n", target.what, target.measured, target.met ? "met" : "MISSED");
+        if (target.verdict == Verdict::notMeasured)
+            out << fmt::format("- {0}: not measured, {1}\n", target.what, target.measured);
+        else
+            out << fmt::format("- {0}: {1}, {2}\n", target.what, target.measured,
+                               target.verdict == Verdict::met ? "met" : "MISSED");
 }
 
 } // namespace Simulator

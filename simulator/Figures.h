@@ -36,7 +36,8 @@ public:
 
     /// Markdown tables, then one line for each target.
     void Print(std::ostream& out) const;
-    /// Whether every target was met.
+    /// Whether no target that the runs measured was missed. A target that speaks of levels or reaction times
+    /// the runs did not play is not measured, and neither meets nor misses.
     bool targetsMet() const;
 
     /// Of the runs that raced, the reaction times in increasing order.
@@ -53,10 +54,20 @@ public:
     int levels() const { return _levels; }
 
 private:
+    enum class Verdict { met, missed, notMeasured };
+
     struct Target {
         std::string what;
+        /// What was measured, or why nothing could be.
         std::string measured;
-        bool met = false;
+        Verdict verdict = Verdict::notMeasured;
+
+        static Target Measured(std::string what, std::string measured, bool met) {
+            return {std::move(what), std::move(measured), met ? Verdict::met : Verdict::missed};
+        }
+        static Target NotMeasured(std::string what, std::string why) {
+            return {std::move(what), std::move(why), Verdict::notMeasured};
+        }
     };
 
     /// Those that raced at that reaction time, or without one those that watched advertisements.
@@ -64,9 +75,12 @@ private:
     /// Those whose balance shows what winning pays, without or with advertisements.
     std::vector<const RunResult*> MoneyRuns(bool ads) const;
     std::vector<Target> Targets() const;
+    /// Why a target about later levels than the runs reached is not measured.
+    std::string LevelsPlayed() const;
     void AddRaceTargets(std::vector<Target>& targets) const;
     void AddStarTargets(std::vector<Target>& targets) const;
     void AddMoneyTargets(std::vector<Target>& targets) const;
+    void AddSkinTargets(std::vector<Target>& targets) const;
     void PrintRaces(std::ostream& out) const;
     void PrintSkins(std::ostream& out) const;
 

@@ -187,10 +187,13 @@ void DrawMoney(std::string& svg, const Figures& figures) {
 } // namespace
 
 std::string DrawPicture(const Figures& figures) {
+    // Small labels get a white outline, so that a mark or a curve running through one leaves it readable.
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
         "\n<style>text{{font-family:sans-serif;fill:#333}} .title{{font-size:16px;font-weight:bold}} "
-        ".tick{{font-size:12px}} .small{{font-size:11px}} .grid{{stroke:#ddd}} "
+        ".tick{{font-size:12px}} "
+        ".small{{font-size:11px;paint-order:stroke;stroke:white;stroke-width:4px;stroke-linejoin:round}} "
+        ".grid{{stroke:#ddd}} "
         ".mark{{stroke:#aaa;stroke-dasharray:2 3}} .cap{{fill:#333}}</style>\n"
         R"(<rect width="100%" height="100%" fill="white"/>)"
         "\n",

@@ -2,6 +2,7 @@
 // prints what the balance gives: race lengths, stars, rewards and when each skin becomes affordable.
 
 #include "Figures.h"
+#include "Options.h"
 #include "Picture.h"
 
 #include <fmt/format.h>
@@ -9,63 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 namespace Simulator {
 
 namespace {
-
-struct Options {
-    std::vector<double> reactions{0.3, 0.6, 1.2};
-    int seeds = 4;
-    int levels = 100;
-    int jobs = 5;
-    std::string picture;
-};
-
-std::vector<double> NumbersIn(const std::string& list) {
-    std::vector<double> numbers;
-    std::istringstream in(list);
-    for (std::string item; std::getline(in, item, ',');)
-        numbers.push_back(std::stod(item));
-    return numbers;
-}
-
-constexpr const char* Usage =
-    "options: --levels 100 --seeds 4 --reactions 0.3,0.6,1.2 --jobs 5 --picture file.svg";
-
-Options Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view name = argv[i];
-        if (i + 1 >= argc)
-            throw std::invalid_argument(fmt::format("{0} needs a value; {1}", name, Usage));
-        const std::string value = argv[++i];
-        if (name == "--reactions")
-            options.reactions = NumbersIn(value);
-        else if (name == "--seeds")
-            options.seeds = std::stoi(value);
-        else if (name == "--levels")
-            options.levels = std::stoi(value);
-        else if (name == "--jobs")
-            options.jobs = std::max(1, std::stoi(value));
-        else if (name == "--picture")
-            options.picture = value;
-        else
-            throw std::invalid_argument(fmt::format("unknown option {0}; {1}", name, Usage));
-    }
-    if (options.levels < 1 || options.seeds < 1 ||
-        std::ranges::any_of(options.reactions, [](double r) { return !(r >= 0); }))
-        throw std::invalid_argument(
-            fmt::format("play at least one level and one seed, never early; {0}", Usage));
-    return options;
-}
 
 /// Writes what a run does to the pipe that its parent reads, a line for each event.
 class PipeReport : public RunReport {
@@ -211,6 +164,16 @@ std::vector<RunResult> PlayAll(const std::vector<Run>& runs, int jobs) {
     return results;
 }
 
+void WritePicture(const std::filesystem::path& path, const std::string& svg) {
+    std::error_code ignored; // a folder that cannot be made leaves a file that cannot be opened, said below
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    std::ofstream file(path);
+    file << svg;
+    file.close();
+    if (!file)
+        throw std::runtime_error(fmt::format("the picture cannot be written to {0}", path.string()));
+}
+
 std::vector<Run> RunsOf(const Options& options) {
     std::vector<Run> runs;
     for (int seed = 1; seed <= options.seeds; ++seed) {
@@ -233,10 +196,9 @@ int main(int argc, char** argv) {
         const Options options = Parse(argc, argv);
         const Figures figures(PlayAll(RunsOf(options), options.jobs));
         figures.Print(std::cout);
-        if (!options.picture.empty()) {
-            std::ofstream(options.picture) << DrawPicture(figures);
-            std::cout << "\nThe picture is in " << options.picture << ".\n";
-        }
+        const std::filesystem::path picture = PicturePath(options, TARQUEN_CHECKOUT);
+        WritePicture(picture, DrawPicture(figures));
+        std::cout << "\nThe picture is in " << picture.string() << ".\n";
         return figures.targetsMet() ? 0 : 2;
     } catch (const std::exception& error) {
         std::cerr << "\n" << error.what() << "\n";
