@@ -12,8 +12,9 @@ TEST_PACKAGES=(
     clang-format libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool python3-aiosmtpd openssl
 )
-# Older versions of Clang cannot compile the standard library's ranges.
-FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
+# Older versions of Clang cannot compile the standard library's ranges. llvm-16 brings the symbolizer that
+# names the lines of a finding's stack.
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev llvm-16)
 
 # install_packages <package>...: installs those that are missing, or names them where it cannot. apt's
 # output goes to build/packages.log, and its end is shown when it fails.
