@@ -52,7 +52,8 @@ install_packages() {
         return 1
     fi
     read -ra after < <(installed_packages)
-    echo "Installed $((after[0] - before[0])) packages, $(((after[1] - before[1]) / 1024)) MiB"
+    local count=$((after[0] - before[0]))
+    echo "Installed $count package$([ $count -eq 1 ] || echo s), $(((after[1] - before[1]) / 1024)) MiB"
 }
 
 # installed_packages: prints how many packages are installed and their size in KiB.
