@@ -30,6 +30,16 @@ struct Pet {
     BOOST_DESCRIBE_CLASS(Pet, (), (name, mood, weight, age, young, kennel, badge), (), ())
 };
 
+struct Leash {
+    float length = 1;
+};
+BOOST_DESCRIBE_STRUCT(Leash, (), (length))
+
+struct Walker {
+    Leash leash;
+};
+BOOST_DESCRIBE_STRUCT(Walker, (), (leash))
+
 class JsonText : public SceneTest {
 protected:
     JsonText() {
@@ -110,6 +120,17 @@ TEST_F(JsonText, TheLogSaysWhatBecomesOfAValueThatDoesNotFit) {
         Json::OverwriteWhatFits(text, Value::Of(pet), "pets");
         EXPECT_EQ(TakeErrors(), errors);
     }
+
+    // A nested record, too, holds what its entry held, or in a new entry its default.
+    std::vector<Walker> walkers{{.leash = {.length = 2}}};
+    Json::OverwriteWhatFits(R"([{"leash": {"length": "long"}}, {"leash": {"length": "long"}}])",
+                            Value::Of(walkers), "walkers");
+    EXPECT_EQ(std::pair(walkers.at(0).leash.length, walkers.at(1).leash.length), std::pair(2.0f, 1.0f));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("0.leash.length should be a number in range; it is "
+                                               "left as it was"),
+                                     HasSubstr("1.leash.length should be a number in range; it "
+                                               "takes its default")));
 }
 
 using StoredPreferences = SceneTest;
@@ -130,10 +151,14 @@ TEST_F(StoredPreferences, SurviveAKillAndAFailedWrite) {
     EXPECT_EQ(Preferences::GetFloat("name", 1.5f), 1.5f);
 }
 
-TEST_F(StoredPreferences, ADamagedFileGivesTheDefaults) {
-    platform.files.contents["/data/Preferences.json"] = R"([{"key":"lives","integer":3},{"key":7}])";
-    EXPECT_EQ(Preferences::GetInt("lives", 9), 9);
-    EXPECT_THAT(messages, testing::ElementsAre(HasSubstr("Preferences.json")));
+TEST_F(StoredPreferences, AnEntryThatDoesNotFitCostsOnlyItself) {
+    platform.files.contents["/data/Preferences.json"] = R"([{"key":"lives","integer":3},{"key":7},[]])";
+    EXPECT_EQ(Preferences::GetInt("lives", 9), 3);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("/data/Preferences.json: 1.key should be a text; it takes "
+                                     "its default",
+                                     "/data/Preferences.json: 2 should be an object; the entry is "
+                                     "left out"));
 }
 
 } // namespace

@@ -203,10 +203,10 @@ private:
     bool ReadCopy(std::string name, const Node& node, const Value& place, const Value& was,
                   std::vector<std::pair<Value, Value>>& changes) {
         Value changed = place.Clone();
-        // In a list entry that had no earlier one at its place, the field holds only its default.
-        const bool keepsDefault = _inNewValue && was.address() == place.address();
+        // In a list entry that had no earlier one at its place, every part, also of a nested record, holds
+        // only its default.
         const bool read = ReadPart(std::move(name), node, changed, was,
-                                   keepsDefault ? "it takes its default" : "it is left as it was");
+                                   _inNewValue ? "it takes its default" : "it is left as it was");
         if (read)
             changes.emplace_back(place, std::move(changed));
         else if (was.address() != place.address())
@@ -293,22 +293,56 @@ private:
     bool _inNewValue = false;
 };
 
-/// Where the parser stopped, as in "at line 2, column 7". Only that: the rest of its message quotes the
-/// text, which may hold a password.
-std::string WhereParsingStopped(const nlohmann::json::parse_error& error) {
-    const std::string_view message = error.what();
-    const std::size_t start = message.find("at line ");
-    const std::size_t end = message.find(':', start);
-    if (start == std::string_view::npos || end == std::string_view::npos)
-        return fmt::format("at byte {0}", error.byte);
-    return std::string(message.substr(start, end - start));
+/// Follows a text as far as the parser goes with it, to tell where it gives up. Errors such as a number
+/// that no double holds carry no place of their own.
+class StoppingPlace final : public nlohmann::json_sax<Node> {
+public:
+    std::size_t byte = 0;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
+        byte = position;
+        return false;
+    }
+};
+
+/// Where the parser stopped, as in "at line 2, column 7", counted as the parser counts. Only that: its own
+/// message quotes the text, which may hold a password.
+std::string WhereParsingStopped(std::string_view text, const nlohmann::json::exception& error) {
+    std::size_t byte = 0;
+    if (const auto* parseError = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
+        byte = parseError->byte;
+    } else {
+        StoppingPlace place;
+        Node::sax_parse(text, &place);
+        byte = place.byte;
+    }
+    // The parser counts the end of the text as a character read.
+    const std::string_view read = text.substr(0, std::min(byte, text.size()));
+    // On the first line, rfind gives npos, and npos + 1 is 0.
+    const std::size_t lineStart = read.rfind('\n') + 1;
+    return fmt::format("at line {0}, column {1}", std::ranges::count(read, '\n') + 1, byte - lineStart);
 }
 
+/// Every refusal of the parser, whatever its kind (a number too large for a double is no parse error to
+/// it), is a FormatError.
 Node Parse(std::string_view text) {
     try {
         return Node::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw FormatError("the text is not valid JSON {0}", WhereParsingStopped(error));
+    } catch (const nlohmann::json::exception& error) {
+        throw FormatError("the text is not valid JSON {0}", WhereParsingStopped(text, error));
     }
 }
 
