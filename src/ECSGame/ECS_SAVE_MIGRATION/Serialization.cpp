@@ -20,19 +20,6 @@ Static<bool> saveIsBroken;
 /// Set while the file holds progress that is neither in the world nor in a copy: why it was not loaded.
 Static<std::optional<std::string>> unloadedBecause;
 
-/// Under the first numbered name that is free, unless an earlier copy has the same content. Gives the name.
-std::string WriteCopy(const std::string& bytes) {
-    IFiles& files = *ports().files;
-    for (int number = 1;; ++number) {
-        std::string copyPath = fmt::format("{0}.unloaded{1}", path(), number);
-        const std::optional<std::string> earlier = files.Read(copyPath);
-        if (!earlier)
-            files.WriteSafely(copyPath, bytes);
-        if (!earlier || earlier == bytes)
-            return copyPath;
-    }
-}
-
 /// Whether the file may be overwritten now.
 bool SecureUnloadedSave() {
     if (!unloadedBecause->has_value())
@@ -40,7 +27,7 @@ bool SecureUnloadedSave() {
     try {
         if (const std::optional<std::string> bytes = ports().files->Read(path()))
             Log::Error("{0} could not be loaded ({1}); it is kept as {2}, and this run began afresh", path(),
-                       **unloadedBecause, WriteCopy(*bytes));
+                       **unloadedBecause, ports().files->KeepUnloaded(path(), *bytes));
         unloadedBecause->reset();
         return true;
     } catch (const IoError& error) {

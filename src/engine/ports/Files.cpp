@@ -1,5 +1,7 @@
 #include "engine/ports/Files.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 
 void IFiles::WriteSafely(const std::string& path, std::string_view bytes) {
@@ -9,6 +11,17 @@ void IFiles::WriteSafely(const std::string& path, std::string_view bytes) {
     Sync(temporary);
     Rename(temporary, path);
     Sync(folder);
+}
+
+std::string IFiles::KeepUnloaded(const std::string& path, std::string_view bytes) {
+    for (int number = 1;; ++number) {
+        std::string copyPath = fmt::format("{0}.unloaded{1}", path, number);
+        const std::optional<std::string> earlier = Read(copyPath);
+        if (!earlier)
+            WriteSafely(copyPath, bytes);
+        if (!earlier || earlier == bytes)
+            return copyPath;
+    }
 }
 
 } // namespace Engine

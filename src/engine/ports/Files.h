@@ -44,6 +44,10 @@ public:
     /// Replaces a file so that, whenever the process or the power fails, it holds either the old content
     /// or the new.
     void WriteSafely(const std::string& path, std::string_view bytes);
+
+    /// Keeps the bytes of a file that could not be read beside it, under the first free name
+    /// `<path>.unloaded<n>`, unless an earlier copy holds the same bytes. Gives the copy's path.
+    std::string KeepUnloaded(const std::string& path, std::string_view bytes);
 };
 
 } // namespace Engine

@@ -26,14 +26,36 @@ std::string FilePath() {
     return ports().files->dataFolder() + "/" + FileName;
 }
 
+/// Cleared when the file could be neither read nor kept aside: then it must not be written over.
+Static<bool> storable([] { return true; });
+
+/// Keeps a file that could not be read, so that the first preference stored costs none of what it held.
+void KeepUnread(const std::string& path, const std::optional<std::string>& bytes, const std::string& why) {
+    try {
+        if (!bytes)
+            throw IoError("nothing could be read of it");
+        Log::Error("{0} could not be read ({1}); it is kept as {2}, and the preferences began afresh", path,
+                   why, ports().files->KeepUnloaded(path, *bytes));
+    } catch (const IoError& error) {
+        storable = false;
+        Log::Error("{0} could not be read ({1}) nor kept aside ({2}), so it stays as it is and no preference "
+                   "is stored in this run",
+                   path, why, error.what());
+    }
+}
+
+/// An entry that does not fit costs only itself; a file that cannot be read as a whole is kept aside.
 std::vector<Entry> ReadEntries() {
+    const std::string path = FilePath();
+    std::optional<std::string> text;
     try {
         std::vector<Entry> entries;
-        if (const auto text = ports().files->Read(FilePath()))
-            Json::Overwrite(*text, Value::Of(entries));
+        text = ports().files->Read(path);
+        if (text)
+            Json::OverwriteWhatFits(*text, Value::Of(entries), path);
         return entries;
     } catch (const Error& error) {
-        Log::Warning("{0} is ignored: {1}", FileName, error.what());
+        KeepUnread(path, text, error.what());
         return {};
     }
 }
@@ -102,7 +124,7 @@ void SaveChanges() {
 }
 
 void Save() {
-    if (!changed && !lastSaveFailed)
+    if ((!changed && !lastSaveFailed) || !*storable)
         return;
     changed = false;
     try {

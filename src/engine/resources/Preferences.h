@@ -3,7 +3,8 @@
 #include <string>
 
 /// Small values that outlive the process, kept in one file in the data folder. A key holds one kind of
-/// value; read as another kind, it gives the fallback. A damaged file counts as an empty one.
+/// value; read as another kind, it gives the fallback. An entry of the file that does not fit is left out; a
+/// file that cannot be read counts as an empty one, and is kept beside it before anything is stored.
 namespace Engine::Preferences {
 
 inline constexpr const char* FileName = "Preferences.json";
