@@ -37,8 +37,6 @@ void RegisterContent() {
 }
 
 void BuildMainScene() {
-    // Before the settings and the save are read, so that the Logs tab keeps what they log.
-    LogsCapturer::EnsureExists();
     BuildBalance();
     BuildServices();
     DebugScreens::BuildDebugTools();
@@ -52,6 +50,8 @@ void BuildMainScene() {
 ApplicationSetup GameSetup() {
     return {.registerContent = RegisterContent,
             .scenes = {BuildMainScene},
+            // Before anything reads its settings or the save, so that the Logs tab keeps all they log.
+            .beforeFirstScene = [] { LogsCapturer::EnsureExists(); },
             .afterFirstScene = KVZGameRoot::InitOnStart};
 }
 

@@ -397,10 +397,14 @@ TEST_F(DebugTools, TheLogsTabHoldsTheErrorsOfStartUpButNoWarnings) {
     platform.files.contents[balancePath] =
         StringUtils::Replace(balance, R"("basicSpeed":)", R"("pace":1,"basicSpeed":"fast","was":)");
     platform.files.contents[savePath] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR";
+    platform.files.contents["/data/Preferences.json"] = "[{";
+    platform.files.SetAsset("settings/BuildModeSettings.json", R"({"_mode": "Develop",})");
     Restart();
     Step();
     const std::vector<std::string> errors = TakeErrors();
-    ASSERT_THAT(errors, ElementsAre(HasSubstr("basicSpeed"), HasSubstr("SaveWorld.dat could not be loaded")));
+    ASSERT_THAT(errors, ElementsAre(HasSubstr("BuildModeSettings.json is ignored"), HasSubstr("basicSpeed"),
+                                    HasSubstr("Preferences.json could not be read"),
+                                    HasSubstr("SaveWorld.dat could not be loaded")));
     ASSERT_THAT(messages, Contains(HasSubstr("pace")));
 
     OpenTab("Logs");

@@ -4,8 +4,6 @@
 /// has left it in the same frame.
 namespace VantorelTools::ExecutionOrder {
 
-/// The log's capturer, which must hear what everything else logs as it wakes.
-inline constexpr int LogCapture = -100'000;
 /// What the root uses as it wakes: configurations, the window registry, the locations view.
 inline constexpr int BeforeRoot = -100;
 inline constexpr int Root = -50;

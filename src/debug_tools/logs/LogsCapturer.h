@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/scene/BehaviourSingleton.h"
-#include "core/scene/ExecutionOrder.h"
 #include "engine/async/Task.h"
 #include "engine/base/Log.h"
 
@@ -33,8 +32,6 @@ public:
     int lastLogsCount = 40;
     int firstErrorsCount = 10;
     int lastErrorsCount = 10;
-
-    int executionOrder() const override { return ExecutionOrder::LogCapture; }
 
     static bool IsError(LogType type) { return type == LogType::Error || type == LogType::Exception; }
 

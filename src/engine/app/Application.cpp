@@ -42,6 +42,8 @@ void Application::Begin(const ApplicationSetup& setup) {
     TypeScope("Engine", TypeRegistry::EngineAssembly).Add<SceneObject, Component, System>();
     if (setup.registerContent)
         setup.registerContent();
+    if (setup.beforeFirstScene)
+        setup.beforeFirstScene();
     Scene::SetBuilders(setup.scenes);
     Scene::Load(0);
     Scene::FinishLoading();

@@ -13,6 +13,9 @@ struct ApplicationSetup {
     std::function<void()> registerContent;
     /// Each creates the objects of one scene; by build index. The first is loaded at the start.
     std::vector<std::function<void()>> scenes;
+    /// Runs once the content is registered, before the first scene is built. What it makes and keeps across
+    /// scenes is there from the start.
+    std::function<void()> beforeFirstScene;
     /// Runs when the objects of the first scene have woken.
     std::function<void()> afterFirstScene;
 };
