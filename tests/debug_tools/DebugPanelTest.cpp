@@ -415,6 +415,28 @@ TEST_F(DebugTools, TheLogsTabHoldsTheErrorsOfStartUpButNoWarnings) {
     EXPECT_EQ(TextOf("Entries/LogEntry"), errors[0]);
 }
 
+TEST_F(DebugTools, TheLogsTabNamesTheDeviceAndTheInstallerOnlyWhenThereIsOne) {
+    struct Case {
+        const char* model;
+        InstallMode installMode;
+        const char* installerName;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Linux x86_64", InstallMode::Unknown, "", "Linux x86_64, Unknown"},
+        {"Pixel 7", InstallMode::Store, "com.android.vending", "Pixel 7, Store, com.android.vending"},
+    };
+    for (const Case& each : cases) {
+        DeviceFacts& device = platform.device.pretended;
+        device.model = each.model;
+        device.installMode = each.installMode;
+        device.installerName = each.installerName;
+        StartGame();
+        OpenTab("Logs");
+        EXPECT_EQ(TextOf("SystemInfo"), each.line);
+    }
+}
+
 TEST_F(DebugTools, LogsKeepTheEarliestAndTheNewestAndCanBeCopiedAndMailed) {
     OpenTab("Logs");
     Tap("Logs/Clear");

@@ -32,7 +32,7 @@ def open_debug_panel(window):
 
 def refuses_without_display(program, folder):
     environment = {name: value for name, value in os.environ.items()
-                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "SDL_VIDEODRIVER")}
     result = subprocess.run([program], env={**environment, "XDG_DATA_HOME": folder}, capture_output=True,
                             text=True, timeout=20)
     lines = (result.stdout + result.stderr).splitlines()

@@ -221,9 +221,15 @@ TEST_F(RaceRules, TheBalanceTextIsAppliedByPositionAndAtStartOnlyWhenWhole) {
     ConfigExportImport::Import(original);
     EXPECT_EQ(ConfigExportImport::Export(), original);
 
-    ConfigExportImport::Import("Anything:\r\n{\"basicSpeed\": 7}");
+    ConfigExportImport::Import("Anything:\r\n{\"basicSpeed\": 6}\n\n\nGeneralViewConfig:\n{}");
+    EXPECT_EQ(general().basicSpeed, authoredSpeed);
+    ConfigExportImport::Import("GeneralConfig:\r\n{\"basicSpeed\": 7}");
     EXPECT_EQ(general().basicSpeed, 7);
-    EXPECT_THAT(TakeErrors(), ElementsAre("the balance text ends before GeneralViewConfig"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("the balance text's block Anything is not applied to GeneralConfig, which stands "
+                            "at its place",
+                            "the balance text ends before LevelGeneratorConfig",
+                            "the balance text ends before GeneralViewConfig"));
 
     ConfigExportImport::Save();
     Restart();
@@ -231,6 +237,48 @@ TEST_F(RaceRules, TheBalanceTextIsAppliedByPositionAndAtStartOnlyWhenWhole) {
     platform.files.SetAsset("settings/BuildModeSettings.json", R"({"_mode": 2})");
     Restart();
     EXPECT_EQ(general().basicSpeed, authoredSpeed);
+}
+
+TEST_F(RaceRules, ABalanceTextLandsOnlyOnTheConfigurationsThatItNames) {
+    StartGame();
+    const int reward = MoneyConfig::instance()->levelWinMoneyBase;
+    const int price = TarquenMoneySkinConfig::instance()->priceBase;
+    const std::string edited = StringUtils::Replace(
+        EditedBalance(fmt::format(R"("levelWinMoneyBase":{0})", reward),
+                      fmt::format(R"("levelWinMoneyBase":{0})", reward + 1)),
+        fmt::format(R"("priceBase":{0})", price), fmt::format(R"("priceBase":{0})", price + 1));
+    const auto without = [&](std::string_view name) {
+        const std::size_t start = edited.find(fmt::format("{0}:\n", name));
+        return std::string(edited).erase(start, edited.find("\n\n", start) + 2 - start);
+    };
+    const std::string lastBlock = edited.substr(edited.find("TarquenProgressSkinConfig:\n"));
+
+    // At start only a text with one block for each configuration is applied.
+    for (const std::string& text : {without("TarquenProgressSkinConfig"), edited + lastBlock}) {
+        platform.files.contents[ConfigExportImport::path()] = text;
+        messages.clear();
+        Restart();
+        EXPECT_EQ(MoneyConfig::instance()->levelWinMoneyBase, reward);
+        EXPECT_EQ(TarquenMoneySkinConfig::instance()->priceBase, price);
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+        EXPECT_THAT(messages, testing::Not(testing::Contains(HasSubstr("matches no field"))));
+    }
+
+    // Loaded, the blocks that come to a configuration of another name are passed over, and the rest apply.
+    const std::string generalBlock = edited.substr(0, edited.find("GeneralViewConfig:\n"));
+    platform.files.contents[ConfigExportImport::path()] = StringUtils::Replace(
+        without("GeneralConfig"), "TarquenMoneySkinConfig:\n", generalBlock + "TarquenMoneySkinConfig:\n");
+    ConfigExportImport::Load();
+    EXPECT_EQ(MoneyConfig::instance()->levelWinMoneyBase, reward);
+    EXPECT_EQ(TarquenMoneySkinConfig::instance()->priceBase, price + 1);
+    const auto notApplied = [](std::string_view block, std::string_view config) {
+        return fmt::format("the balance text's block {0} is not applied to {1}, which stands at its place",
+                           block, config);
+    };
+    EXPECT_THAT(TakeErrors(), ElementsAre(notApplied("GeneralViewConfig", "GeneralConfig"),
+                                          notApplied("LevelGeneratorConfig", "GeneralViewConfig"),
+                                          notApplied("MoneyConfig", "LevelGeneratorConfig"),
+                                          notApplied("GeneralConfig", "MoneyConfig")));
 }
 
 } // namespace

@@ -94,6 +94,27 @@ TEST_F(ServicesInGame, EveryControlOfTheSettingsWorksAndTheMenuStays) {
     EXPECT_TRUE(IsShown("Menu") && !IsShown("SettingsWindow"));
 }
 
+TEST_F(ServicesInGame, ASettingsAssetThatGivesNoWindowLeavesTheGamesOwn) {
+    const std::string file = "settings/SettingsModuleSettings.json";
+    using Errors = std::vector<testing::Matcher<std::string>>;
+    const std::pair<const char*, Errors> cases[] = {
+        {R"({"window": {"prefab": "SettingsWindow"},)", {testing::StartsWith(file + " is ignored: ")}},
+        {R"({"window": {"prefab": "NoSuchWindow"}})",
+         {testing::StartsWith(file + ": window.prefab should be the name of a template")}},
+        {"{}", {}},
+    };
+    for (const auto& [json, errors] : cases) {
+        SCOPED_TRACE(json);
+        platform.files.SetAsset(file, json);
+        Restart();
+        Settle();
+        Tap("Menu/Settings");
+        Settle();
+        EXPECT_TRUE(IsShown("SettingsWindow/Vibration/Switch"));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(errors));
+    }
+}
+
 TEST_F(ServicesInGame, WhatTheStandInsDidIsToldAndNeverPretended) {
     Tap("Menu/Settings");
     Settle();

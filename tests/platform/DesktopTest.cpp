@@ -136,9 +136,10 @@ TEST_F(DesktopStandIns, SharingCopiesTheTextAndSaysSoUnlessTheClipboardRefusesIt
 /// Sets the display's variables for as long as it lives, and puts back what was there; null unsets one.
 class DisplayVariables {
 public:
-    DisplayVariables(const char* display, const char* videoDriver) {
+    DisplayVariables(const char* display, const char* videoDriver, const char* waylandSocket = nullptr) {
         Set("DISPLAY", display);
         Set("WAYLAND_DISPLAY", nullptr);
+        Set("WAYLAND_SOCKET", waylandSocket);
         Set("SDL_VIDEODRIVER", videoDriver);
     }
     DisplayVariables(const DisplayVariables&) = delete;
@@ -159,20 +160,28 @@ private:
 
 TEST(DesktopDisplay, WithoutOneTheWindowRefusesToOpenAndSaysWhatToDoUnlessADriverWasChosen) {
     __lsan::ScopedDisabler driverLeaks;
-    const std::pair<const char*, const char*> missing[] = {
-        {nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
-        {":4711", "none answers, and SDL would draw for nobody through its offscreen driver"},
+    struct Case {
+        const char* display;
+        const char* waylandSocket;
+        const char* why;
     };
-    for (const auto& [display, why] : missing) {
-        SCOPED_TRACE(display ? display : "no DISPLAY");
-        const DisplayVariables variables(display, nullptr);
+    // The socket is no open descriptor, so it leads nowhere, but it is looked for as a display would be.
+    const Case missing[] = {
+        {nullptr, nullptr, "none of DISPLAY, WAYLAND_DISPLAY and WAYLAND_SOCKET is set"},
+        {":4711", nullptr, "none answers, and SDL would draw for nobody through its offscreen driver"},
+        {nullptr, "987654", "none answers, and SDL would draw for nobody through its offscreen driver"},
+    };
+    for (const auto& [display, waylandSocket, why] : missing) {
+        SCOPED_TRACE(fmt::format("DISPLAY {0}, WAYLAND_SOCKET {1}", display ? display : "unset",
+                                 waylandSocket ? waylandSocket : "unset"));
+        const DisplayVariables variables(display, nullptr, waylandSocket);
         EXPECT_THAT(
             [] {
                 SdlWindow("Test", {200, 200});
             },
             ThrowsMessage<Error>(fmt::format("no display can be reached ({0}); set DISPLAY, or run it "
-                                             "under xvfb-run, or choose a video driver with "
-                                             "SDL_VIDEODRIVER",
+                                             "under xvfb-run (from the package xvfb), or choose a video "
+                                             "driver with SDL_VIDEODRIVER",
                                              why)));
     }
     const DisplayVariables variables(nullptr, "offscreen");

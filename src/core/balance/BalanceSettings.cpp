@@ -3,12 +3,23 @@
 #include "core/balance/ConfigExportImport.h"
 #include "core/build/BuildMode.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace VantorelTools {
 
 namespace {
+
 Static<std::vector<Ref<BalanceSettingsBase>>> registered;
+
+/// A scene is built whole before anything in it wakes, so it already holds every configuration that the
+/// balance text will hold once they have all woken.
+bool AllOfTheSceneHaveWoken() {
+    return std::ranges::all_of(Scene::FindAll<BalanceSettingsBase>(), [](BalanceSettingsBase* config) {
+        return std::ranges::find(*registered, config) != registered->end();
+    });
 }
+
+} // namespace
 
 std::vector<Ref<BalanceSettingsBase>>& BalanceSettingsBase::instances() {
     return registered;
@@ -24,7 +35,7 @@ void BalanceSettingsBase::OnDestroy() {
 }
 
 void BalanceSettingsBase::ImportWhenAllRegistered(std::string& loadedText) {
-    if (BuildMode::release())
+    if (BuildMode::release() || !AllOfTheSceneHaveWoken())
         return;
     if (loadedText.empty())
         loadedText = ConfigExportImport::TryReadFile().value_or("");

@@ -34,7 +34,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-    /// Applies the saved balance text once as many configurations have woken as it has blocks.
+    /// Applies the saved balance text once every configuration of the scene has woken, and only when it has
+    /// a block for each of them.
     static void ImportWhenAllRegistered(std::string& loadedText);
 
     /// For Validate: puts `value` within the limits, and logs it if it was not.

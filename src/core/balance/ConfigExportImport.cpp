@@ -20,6 +20,13 @@ void ApplyBlock(std::string_view block, BalanceSettingsBase& config) {
         const std::size_t nameEnd = block.find(NameEnd);
         if (nameEnd == std::string_view::npos)
             throw FormatError("it does not start with a name and a colon");
+        // Trimmed, as a blank line too many between blocks leaves a line feed before the name.
+        const std::string_view name = StringUtils::Trim(block.substr(0, nameEnd));
+        if (name != config.type().name) {
+            Log::Error("the balance text's block {0} is not applied to {1}, which stands at its place", name,
+                       config.type().name);
+            return;
+        }
         Json::OverwriteWhatFits(block.substr(nameEnd + NameEnd.size()), Value::Of(config),
                                 fmt::format("the balance text for {0}", config.type().name));
     } catch (const FormatError& error) {

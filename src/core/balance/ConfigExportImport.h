@@ -25,7 +25,8 @@ public:
     static std::string Export();
     /// -1 for an empty text.
     static int GetConfigsCount(std::string_view text);
-    /// Blocks are matched to configurations by position, not by name.
+    /// Blocks are matched to configurations by position, and one that another configuration's name heads is
+    /// passed over with an error.
     static void Import(std::string_view text);
     /// Raised after each configuration that an import has changed.
     static Event<>& onImported();

@@ -36,8 +36,11 @@ void LogsDebugView::Start() {
     prefab->object().SetActive(false);
     Utils::SetTextSafe(buildInfo, BuildInfoManager::buildInfo());
     const DeviceFacts& device = ports().device->facts();
-    Utils::SetTextSafe(systemInfo, fmt::format("{0}, {1}, {2}", device.model, EnumName(device.installMode),
-                                               device.installerName));
+    std::string system = fmt::format("{0}, {1}", device.model, EnumName(device.installMode));
+    // A desktop has no installer to name.
+    if (!device.installerName.empty())
+        system += ", " + device.installerName;
+    Utils::SetTextSafe(systemInfo, system);
 }
 
 void LogsDebugView::UpdatePlaying() {

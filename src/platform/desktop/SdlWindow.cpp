@@ -15,8 +15,8 @@ namespace {
 class NoDisplay : public Error {
 public:
     explicit NoDisplay(std::string_view why)
-        : Error("no display can be reached ({0}); set DISPLAY, or run it under xvfb-run, or choose a video "
-                "driver with SDL_VIDEODRIVER",
+        : Error("no display can be reached ({0}); set DISPLAY, or run it under xvfb-run (from the package "
+                "xvfb), or choose a video driver with SDL_VIDEODRIVER",
                 why) {}
 };
 
@@ -66,9 +66,11 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool chosen = DriverWasChosen();
-    // Checked before SDL looks, so that its own probing prints nothing.
-    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // Checked before SDL looks, so that its own probing prints nothing. A compositor that starts the game
+    // may hand it a connected socket in WAYLAND_SOCKET instead of a display's name.
+    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("WAYLAND_SOCKET"))
+        throw NoDisplay("none of DISPLAY, WAYLAND_DISPLAY and WAYLAND_SOCKET is set");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error("cannot reach a display: {}", SDL_GetError());
     if (const std::string_view driver = SDL_GetCurrentVideoDriver(); !chosen && ShowsNothing(driver)) {

@@ -1,6 +1,12 @@
 #include "services/Settings/SettingsWindow.h"
 
+#include "engine/resources/Templates.h"
+
 namespace VantorelTools {
+
+SettingsModuleSettings::SettingsModuleSettings() {
+    window.prefab = Templates::Load<SettingsWindow>("SettingsWindow");
+}
 
 SettingsModuleSettings& SettingsWindow::settings() {
     return SettingsModuleSettings::instance();

@@ -26,6 +26,10 @@ struct SettingsWindowPrefabSettings : WindowPrefabSettings<SettingsWindow> {
 
 class SettingsModuleSettings : public SettingsScriptable<SettingsModuleSettings> {
 public:
+    /// The window is by default the template named after it, so that an asset that cannot be read still
+    /// leaves the game its settings.
+    SettingsModuleSettings();
+
     SettingsWindowPrefabSettings window;
     FontPtr headerFont;
     FontPtr captionFont;
