@@ -95,23 +95,37 @@ TEST_F(ServicesInGame, EveryControlOfTheSettingsWorksAndTheMenuStays) {
 }
 
 TEST_F(ServicesInGame, ASettingsAssetThatGivesNoWindowLeavesTheGamesOwn) {
-    const std::string file = "settings/SettingsModuleSettings.json";
-    using Errors = std::vector<testing::Matcher<std::string>>;
-    const std::pair<const char*, Errors> cases[] = {
-        {R"({"window": {"prefab": "SettingsWindow"},)", {testing::StartsWith(file + " is ignored: ")}},
-        {R"({"window": {"prefab": "NoSuchWindow"}})",
-         {testing::StartsWith(file + ": window.prefab should be the name of a template")}},
-        {"{}", {}},
+    struct Case {
+        std::string settings;
+        std::function<void()> ask;
+        const char* control;
     };
-    for (const auto& [json, errors] : cases) {
-        SCOPED_TRACE(json);
-        platform.files.SetAsset(file, json);
-        Restart();
-        Settle();
-        Tap("Menu/Settings");
-        Settle();
-        EXPECT_TRUE(IsShown("SettingsWindow/Vibration/Switch"));
-        EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(errors));
+    const Case windows[] = {
+        {"SettingsModuleSettings", [&] { Tap("Menu/Settings"); }, "SettingsWindow/Vibration/Switch"},
+        {"GDPRSettings", [&] { platform.adMediation.Start(ConsentDialogState::Applies); },
+         "GDPRWindow/Accept"},
+    };
+    for (const auto& [settings, ask, control] : windows) {
+        const std::string file = "settings/" + settings + ".json";
+        const std::string authored = platform.files.Read(platform.files.assetsFolder() + "/" + file).value();
+        using Errors = std::vector<testing::Matcher<std::string>>;
+        const std::pair<const char*, Errors> cases[] = {
+            {R"({"window": {"prefab": "SettingsWindow"},)", {testing::StartsWith(file + " is ignored: ")}},
+            {R"({"window": {"prefab": "NoSuchWindow"}})",
+             {testing::StartsWith(file + ": window.prefab should be the name of a template")}},
+            {"{}", {}},
+        };
+        for (const auto& [json, errors] : cases) {
+            SCOPED_TRACE(file + " " + json);
+            platform.files.SetAsset(file, json);
+            Restart();
+            Settle();
+            ask();
+            Settle();
+            EXPECT_TRUE(IsShown(control));
+            EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(errors));
+        }
+        platform.files.SetAsset(file, authored);
     }
 }
 

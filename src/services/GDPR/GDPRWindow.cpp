@@ -1,11 +1,16 @@
 #include "services/GDPR/GDPRWindow.h"
 
+#include "engine/resources/Templates.h"
 #include "services/GDPR/GDPRManager.h"
 #include "services/OpenURL.h"
 #include "ui/windows/Windows.h"
 #include "utils/TargetPlatform.h"
 
 namespace VantorelTools {
+
+GDPRSettings::GDPRSettings() {
+    window.prefab = Templates::Load<GDPRWindow>("GDPRWindow");
+}
 
 GDPRSettings& GDPRWindow::settings() {
     return GDPRSettings::instance();

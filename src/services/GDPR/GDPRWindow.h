@@ -33,6 +33,10 @@ struct GDPRWindowPrefabSettings : WindowPrefabSettings<GDPRWindow> {
 
 class GDPRSettings : public SettingsScriptable<GDPRSettings> {
 public:
+    /// The window is by default the template named after it, so that an asset that cannot be read still
+    /// leaves the player a way to answer.
+    GDPRSettings();
+
     std::string iOSPrivacyPolicyURL;
     std::string iOSTermsOfUseURL;
     std::string androidPrivacyPolicyURL;
