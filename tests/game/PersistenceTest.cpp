@@ -156,8 +156,8 @@ TEST_F(Persistence, AWorldThatTheGameCannotRunOnIsABrokenSaveAndIsKept) {
         Step();
         EXPECT_TRUE(root().firstLaunch() && Serialization::migrationFailing());
         const std::string copy = fmt::format("/data/SaveWorld.dat.unloaded{0}", ++copies);
-        EXPECT_THAT(TakeErrors(),
-                    ElementsAre(HasSubstr("SaveWorld.dat"), HasSubstr("it is kept as " + copy)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("SaveWorld.dat could not be loaded ("),
+                                                    HasSubstr("); it is kept as " + copy))));
         EXPECT_TRUE(platform.files.contents[copy] == damaged);
     }
 }
