@@ -7,7 +7,8 @@
 namespace Tarquen {
 
 /// The types are those of version 1. Builds of that version before the win's payment was marked took any
-/// payment under way in a won world for the win's own; this step marks it, so that the win is paid once.
+/// payment under way in a won world for the win's own; this step marks the one that can be the win's, so
+/// that the win is paid once.
 class MigrationV1V2 : public MigrationV1V2Base {
     void OnAfterMigration(const UnversionedWorldData& oldWorld, UnversionedWorldData& newWorld) override;
 

@@ -156,8 +156,8 @@ TEST_F(Persistence, AWorldThatTheGameCannotRunOnIsABrokenSaveAndIsKept) {
         Step();
         EXPECT_TRUE(root().firstLaunch() && Serialization::migrationFailing());
         const std::string copy = fmt::format("/data/SaveWorld.dat.unloaded{0}", ++copies);
-        EXPECT_THAT(TakeErrors(),
-                    ElementsAre(HasSubstr("SaveWorld.dat"), HasSubstr("it is kept as " + copy)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("SaveWorld.dat could not be loaded ("),
+                                                    HasSubstr("); it is kept as " + copy))));
         EXPECT_TRUE(platform.files.contents[copy] == damaged);
     }
 }
@@ -223,6 +223,11 @@ TEST_F(Persistence, AWinSavedByAnEarlierBuildIsPaidOnce) {
         {"coins-of-a-win-unmarked", 75, 3},
         // By one that did, with level 2 won while the reward of 20 for level 1 still landed: 25 were due.
         {"win-while-earlier-coins-land", 45, 2},
+        // That moment as a build that did not mark would have saved it, without a counter of ids: the 20
+        // are no reward of level 2, so they are not its win's.
+        {"win-while-earlier-coins-land-unmarked", 45, 2},
+        // The first save, edited to give the payment an id and no counter of ids: that payment is the win's.
+        {"coins-of-a-win-marked-without-a-counter", 75, 3},
     };
     const std::string save = Serialization::path();
     for (const auto& [name, paid, level] : cases) {

@@ -37,13 +37,14 @@ bool SecureUnloadedSave() {
     }
 }
 
-void LogLoadError(const std::exception& error, std::string_view heading = "") {
-    Log::Error("{0}{1} at {2}", heading, error.what(), path());
+/// The error's message, followed by those of the errors that it wraps.
+std::string Explain(const std::exception& error) {
     try {
         std::rethrow_if_nested(error);
     } catch (const std::exception& inner) {
-        LogLoadError(inner, "Inner exception:\n");
+        return fmt::format("{0}: {1}", error.what(), Explain(inner));
     }
+    return error.what();
 }
 
 /// Why the save is not in the world, or nothing when it is.
@@ -100,9 +101,10 @@ bool TryLoadWorld(const OnMigrated& onMigratedFromTo, const std::function<void()
         if (!unloadedBecause->has_value())
             return true;
     } catch (const std::exception& error) {
-        LogLoadError(error);
+        // Not logged here: the line that names the copy of the file gives the cause, and one cause takes
+        // one line of the log.
         saveIsBroken = true;
-        unloadedBecause = error.what();
+        unloadedBecause = Explain(error);
     }
     if (migrationFailing() && BuildModeSettings::release())
         Guarded([] { SendSaveToDeveloper("Broken save"); });

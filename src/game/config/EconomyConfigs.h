@@ -2,6 +2,7 @@
 
 #include "core/balance/BalanceSettings.h"
 #include "game/Tarquen.h"
+#include "utils/math/Numbers.h"
 
 #include <limits>
 
@@ -15,6 +16,11 @@ public:
     int levelWinMoneyCoef = 0;
 
     float levelWinX3Chance() const { return 0.25f; }
+
+    /// What winning the level of that index pays without an advertisement.
+    int LevelWinMoney(int levelInd) const {
+        return Utils::TruncateToInt(levelWinMoneyBase + static_cast<double>(levelInd) * levelWinMoneyCoef);
+    }
 
     void Validate() override {
         KeepWithin("levelWinMoneyBase", levelWinMoneyBase, 0, std::numeric_limits<int>::max());

@@ -23,9 +23,7 @@ int TarquenLevelsController::GetPlayerPlace() const {
 }
 
 int TarquenLevelsController::levelWinMoney() const {
-    const MoneyConfig& config = *MoneyConfig::instance();
-    return Utils::TruncateToInt(config.levelWinMoneyBase +
-                                static_cast<double>(currLocationInd()) * config.levelWinMoneyCoef);
+    return MoneyConfig::instance()->LevelWinMoney(currLocationInd());
 }
 
 float TarquenLevelsController::levelWinX3Chance() const {

@@ -64,16 +64,18 @@ TEST_F(Migrating, AMissingOrFailingHandlerMakesABrokenSave) {
     meta.components.emplace_back("Shop.Till");
     ShippedText(2) = meta.EncodeToString();
     EXPECT_FALSE(Load());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no handler OnComponent_Till_Added")));
+    EXPECT_THAT(ErrorsUpToTheNextSave(), ElementsAre(HasSubstr("no handler OnComponent_Till_Added")));
 
+    Store(FirstVersionWorld());
     meta = Schema(2);
     meta.components[1].fields[0].typeFullName = "Shop.NoValues";
     meta.enums.emplace_back("Shop.NoValues");
     ShippedText(2) = meta.EncodeToString();
     EXPECT_FALSE(Load());
     EXPECT_TRUE(Serialization::migrationFailing());
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("OnComponent_Ledger_Added failed"), HasSubstr("Inner exception:\n")));
+    EXPECT_THAT(ErrorsUpToTheNextSave(),
+                ElementsAre(HasSubstr("(the migration handler OnComponent_Ledger_Added failed: index 0 is "
+                                      "outside a list of 0 items)")));
 }
 
 TEST_F(Migrating, TheDebugSwitchAnnouncesEveryLoad) {

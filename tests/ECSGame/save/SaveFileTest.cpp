@@ -147,7 +147,7 @@ TEST_F(SaveFile, ABrokenOneIsReportedAndMailedInReleaseBuilds) {
         file() = bytes;
         EXPECT_FALSE(Load());
         EXPECT_TRUE(Serialization::migrationFailing());
-        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(complaint)));
+        EXPECT_THAT(ErrorsUpToTheNextSave(), Contains(HasSubstr(complaint)));
         const MailMessage& mail = platform.mail.submitted.back().second;
         EXPECT_THAT(mail.subject, testing::StartsWith("Broken save from"));
         EXPECT_EQ(SerializationUtils::DecodeFromString(mail.body), bytes);
@@ -159,23 +159,37 @@ TEST_F(SaveFile, OneThatIsNotLoadedIsCopiedBeforeItIsOverwrittenAndTheLogSaysWhe
     std::ranges::generate(noise, [random = std::minstd_rand(7)]() mutable { return char(random()); });
     const std::string picture = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s;
     const std::string newer = Forge(Schema(4), "\0\0\0\0"sv);
+    world().Add(world().CreateEntity(), Ledger{.count = 1});
+    Serialization::SaveWorld();
+    const std::string truncated = file().substr(0, file().size() - 1);
     const std::string notASave = "it does not begin with a data version written twice, as a save does";
-    const std::pair<std::string, std::vector<testing::Matcher<std::string>>> cases[] = {
+    struct Case {
+        std::string bytes;
+        bool broken;
+        std::vector<testing::Matcher<std::string>> errors;
+    };
+    const Case cases[] = {
         {noise,
+         false,
          {fmt::format("/data/SaveWorld.dat could not be loaded ({0}); it is kept as "
                       "/data/SaveWorld.dat.unloaded1, and this run began afresh",
                       notASave)}},
-        {picture, {HasSubstr("(" + notASave + "); it is kept as /data/SaveWorld.dat.unloaded2")}},
+        {picture, false, {HasSubstr("(" + notASave + "); it is kept as /data/SaveWorld.dat.unloaded2")}},
         {newer,
+         false,
          {"saved data (v4) is newer than current game version (v3)",
           HasSubstr("(its data version 4 cannot be brought to this build's 3); it is kept as "
                     "/data/SaveWorld.dat.unloaded3")}},
-        {noise, {HasSubstr("it is kept as /data/SaveWorld.dat.unloaded1,")}},
+        {noise, false, {HasSubstr("it is kept as /data/SaveWorld.dat.unloaded1,")}},
+        {truncated,
+         true,
+         {HasSubstr("SaveWorld.dat could not be loaded (4 bytes are needed but only 3 remain); it is kept as "
+                    "/data/SaveWorld.dat.unloaded4")}},
     };
-    for (const auto& [bytes, errors] : cases) {
+    for (const auto& [bytes, broken, errors] : cases) {
         file() = bytes;
         EXPECT_FALSE(Load());
-        EXPECT_FALSE(Serialization::migrationFailing());
+        EXPECT_EQ(Serialization::migrationFailing(), broken);
         Serialization::SaveWorld();
         EXPECT_TRUE(Load());
         EXPECT_THAT(TakeErrors(), ElementsAreArray(errors));
@@ -183,7 +197,8 @@ TEST_F(SaveFile, OneThatIsNotLoadedIsCopiedBeforeItIsOverwrittenAndTheLogSaysWhe
     EXPECT_EQ(files["/data/SaveWorld.dat.unloaded1"], noise);
     EXPECT_EQ(files["/data/SaveWorld.dat.unloaded2"], picture);
     EXPECT_EQ(files["/data/SaveWorld.dat.unloaded3"], newer);
-    EXPECT_FALSE(files.contains("/data/SaveWorld.dat.unloaded4"));
+    EXPECT_EQ(files["/data/SaveWorld.dat.unloaded4"], truncated);
+    EXPECT_FALSE(files.contains("/data/SaveWorld.dat.unloaded5"));
 }
 
 TEST_F(SaveFile, WhileNoCopyCanBeMadeItIsNotOverwritten) {

@@ -24,6 +24,12 @@ struct ShopTest : DriverTest {
             [this](int from, int to) { migrations.emplace_back(from, to); });
     }
 
+    /// A save that was not loaded is logged as the game is about to write over it.
+    std::vector<std::string> ErrorsUpToTheNextSave() {
+        VantorelTools::Serialization::SaveWorld();
+        return TakeErrors();
+    }
+
     void Store(const VantorelTools::UnversionedWorldData& data) {
         data.SaveVersionIndependant(VantorelTools::Serialization::path());
     }
