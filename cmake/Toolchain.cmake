@@ -31,3 +31,10 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Every target of the sanitized builds links the sanitizer's defaults itself: taken from a library, they would
+# lose to the sanitizer's own. Last, since a target takes the options above when it is made.
+if(CMAKE_BUILD_TYPE MATCHES "^(Checked|Fuzzed)$")
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    link_libraries(sanitizer_options)
+endif()

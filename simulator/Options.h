@@ -15,11 +15,16 @@ struct Options {
     int jobs = 5;
     /// The file named by --picture, if one was.
     std::optional<std::filesystem::path> picture;
+    /// --help asks for the usage and for nothing to be played.
+    bool help = false;
 
     /// Whether these are the runs whose figures and picture docs/balance.md shows: how many processes play
     /// them does not change a figure.
     bool playsThePage() const;
 };
+
+/// The options, each with its default.
+extern const char* const Usage;
 
 /// Reads the command line; throws std::invalid_argument, with the usage, on what it cannot play.
 Options Parse(int argc, char** argv);

@@ -194,6 +194,10 @@ int main(int argc, char** argv) {
     using namespace Simulator;
     try {
         const Options options = Parse(argc, argv);
+        if (options.help) {
+            std::cout << Usage << "\n";
+            return 0;
+        }
         const Figures figures(PlayAll(RunsOf(options), options.jobs));
         figures.Print(std::cout);
         const std::filesystem::path picture = PicturePath(options, TARQUEN_CHECKOUT);

@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 #include "ui/windows/Windows.h"
 
+#include <iostream>
 #include <random>
 
 namespace Testing {
@@ -200,6 +201,8 @@ class Marathon : public RandomPlayer {};
 
 TEST_P(Marathon, DISABLED_BreaksNothing) {
     Play(25'000);
+    // Its seeds are spread over processes that run for many minutes, and a brief run names none that passed.
+    std::cout << "Marathon seed " << GetParam() << (HasFailure() ? " failed" : " passed") << std::endl;
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, Marathon, testing::Range(100, 140));
 

@@ -1,0 +1,25 @@
+# cmake -DSTATUS=<n> [-DOUTPUT=<regex>] [-DERRORS=<regex>] -P ExpectRun.cmake -- <command>...
+# Runs the command and fails unless it exits with STATUS and its standard output and standard error match
+# the expressions given: ctest alone ignores the exit status of a test that it matches against a text.
+set(command)
+set(past_separator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(past_separator)
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(past_separator TRUE)
+    endif()
+endforeach()
+
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+message("standard output:\n${output}\nstandard error:\n${errors}")
+if(NOT status STREQUAL STATUS)
+    message(FATAL_ERROR "exited with ${status}, not ${STATUS}")
+endif()
+if(DEFINED OUTPUT AND NOT output MATCHES "${OUTPUT}")
+    message(FATAL_ERROR "the standard output does not match \"${OUTPUT}\"")
+endif()
+if(DEFINED ERRORS AND NOT errors MATCHES "${ERRORS}")
+    message(FATAL_ERROR "the standard error does not match \"${ERRORS}\"")
+endif()
