@@ -94,25 +94,37 @@ TEST_F(ServicesInGame, EveryControlOfTheSettingsWorksAndTheMenuStays) {
     EXPECT_TRUE(IsShown("Menu") && !IsShown("SettingsWindow"));
 }
 
-TEST_F(ServicesInGame, ASettingsAssetThatGivesNoWindowLeavesTheGamesOwn) {
+TEST_F(ServicesInGame, ASettingsAssetThatGivesNoTemplateLeavesTheGamesOwn) {
     struct Case {
         std::string settings;
+        /// Names a template of no such name in the field that holds it.
+        std::string misnamed;
+        std::string field;
         std::function<void()> ask;
-        const char* control;
+        const char* shown;
     };
-    const Case windows[] = {
-        {"SettingsModuleSettings", [&] { Tap("Menu/Settings"); }, "SettingsWindow/Vibration/Switch"},
-        {"GDPRSettings", [&] { platform.adMediation.Start(ConsentDialogState::Applies); },
-         "GDPRWindow/Accept"},
+    const Case templates[] = {
+        {"SettingsModuleSettings", R"({"window": {"prefab": "NoSuchWindow"}})", "window.prefab",
+         [&] { Tap("Menu/Settings"); }, "SettingsWindow/Vibration/Switch"},
+        {"GDPRSettings", R"({"window": {"prefab": "NoSuchWindow"}})", "window.prefab",
+         [&] { platform.adMediation.Start(ConsentDialogState::Applies); }, "GDPRWindow/Accept"},
+        {"InfoNotificationSettings", R"({"prefab": "NoSuchNotice"})", "prefab",
+         [&] {
+             platform.urlOpener.opens = false;
+             Tap("Menu/Settings");
+             Settle();
+             Tap("SettingsWindow/Terms");
+         },
+         "InfoNotification"},
     };
-    for (const auto& [settings, ask, control] : windows) {
-        const std::string file = "settings/" + settings + ".json";
+    for (const Case& each : templates) {
+        const std::string file = "settings/" + each.settings + ".json";
         const std::string authored = platform.files.Read(platform.files.assetsFolder() + "/" + file).value();
         using Errors = std::vector<testing::Matcher<std::string>>;
-        const std::pair<const char*, Errors> cases[] = {
-            {R"({"window": {"prefab": "SettingsWindow"},)", {testing::StartsWith(file + " is ignored: ")}},
-            {R"({"window": {"prefab": "NoSuchWindow"}})",
-             {testing::StartsWith(file + ": window.prefab should be the name of a template")}},
+        const std::pair<std::string, Errors> cases[] = {
+            {R"({"prefab": )", {testing::StartsWith(file + " is ignored: ")}},
+            {each.misnamed,
+             {testing::StartsWith(file + ": " + each.field + " should be the name of a template")}},
             {"{}", {}},
         };
         for (const auto& [json, errors] : cases) {
@@ -120,9 +132,9 @@ TEST_F(ServicesInGame, ASettingsAssetThatGivesNoWindowLeavesTheGamesOwn) {
             platform.files.SetAsset(file, json);
             Restart();
             Settle();
-            ask();
+            each.ask();
             Settle();
-            EXPECT_TRUE(IsShown(control));
+            EXPECT_TRUE(IsShown(each.shown));
             EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(errors));
         }
         platform.files.SetAsset(file, authored);

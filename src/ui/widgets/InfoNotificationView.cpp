@@ -4,6 +4,7 @@
 #include "engine/async/Waits.h"
 #include "engine/base/Log.h"
 #include "engine/base/Static.h"
+#include "engine/resources/Templates.h"
 #include "ui/layout/UIUtils.h"
 
 namespace VantorelTools {
@@ -14,6 +15,10 @@ constexpr float FadeSeconds = 0.4f;
 Static<Ref<InfoNotificationView>> shown;
 
 } // namespace
+
+InfoNotificationSettings::InfoNotificationSettings() {
+    prefab = Templates::Load<InfoNotificationView>("InfoNotification");
+}
 
 void InfoNotificationView::Show(std::string text) {
     Log::Info("Notice: {0}", text);

@@ -26,6 +26,10 @@ private:
 
 class InfoNotificationSettings : public SettingsScriptable<InfoNotificationSettings> {
 public:
+    /// The template is by default the one named "InfoNotification", so that an asset that cannot be read
+    /// still leaves the notices seen.
+    InfoNotificationSettings();
+
     Ref<InfoNotificationView> prefab;
 
     BOOST_DESCRIBE_CLASS(InfoNotificationSettings, (SettingsScriptable<InfoNotificationSettings>), (prefab),
