@@ -151,6 +151,25 @@ TEST_F(StoredPreferences, SurviveAKillAndAFailedWrite) {
     EXPECT_EQ(Preferences::GetFloat("name", 1.5f), 1.5f);
 }
 
+TEST_F(StoredPreferences, AFileThatCanBeNeitherReadNorKeptIsNotWrittenOver) {
+    const std::string path = "/data/Preferences.json";
+    // The read itself fails, or the copy of what it read.
+    for (const int failing : {0, 1}) {
+        SCOPED_TRACE(failing);
+        platform.files.contents = {{path, "[{"}};
+        Restart();
+        platform.files.failingOperation = platform.files.operations + failing;
+        EXPECT_EQ(Preferences::GetInt("lives", 9), 9);
+        Preferences::SetInt("lives", 4);
+        Step();
+        Preferences::Save();
+        EXPECT_EQ(platform.files.contents, (std::map<std::string, std::string>{{path, "[{"}}));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                      testing::StartsWith(path + " could not be read ("),
+                                      HasSubstr("nor kept aside"), HasSubstr("no preference is stored"))));
+    }
+}
+
 TEST_F(StoredPreferences, AnEntryThatDoesNotFitCostsOnlyItself) {
     platform.files.contents["/data/Preferences.json"] = R"([{"key":"lives","integer":3},{"key":7},[]])";
     EXPECT_EQ(Preferences::GetInt("lives", 9), 3);
