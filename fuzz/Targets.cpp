@@ -78,12 +78,16 @@ void Migration(std::string_view input) {
     LoadsAndRoundTrips();
 }
 
+bool LoadsWithoutScene(FakePlatform& device, std::string_view input) {
+    device.files.contents[SavePath] = input;
+    const Application bare(device.Connect(), WithoutScene());
+    return LoadsAndRoundTrips();
+}
+
 void Save(std::string_view input) {
     FakePlatform device;
-    device.files.contents[SavePath] = input;
-    if (const Application bare(device.Connect(), WithoutScene()); !LoadsAndRoundTrips())
-        return;
-    ExpectPlayable(device);
+    if (LoadsWithoutScene(device, input))
+        ExpectPlayable(device);
 }
 
 void Balance(std::string_view input) {
@@ -146,6 +150,11 @@ void Settings(std::string_view input) {
 }
 
 } // namespace
+
+bool SaveReachesTheGame(std::string_view input) {
+    FakePlatform device;
+    return LoadsWithoutScene(device, input);
+}
 
 const std::map<std::string_view, Target>& targets() {
     static const std::map<std::string_view, Target> all{{"migration", Migration},

@@ -12,4 +12,8 @@ using Target = void (*)(std::string_view input);
 /// By the name of their folder in fuzz/corpus.
 const std::map<std::string_view, Target>& targets();
 
+/// Whether the save target plays the game on that save rather than turn it away: it loads, with the game's
+/// types and no scene, and loads again once saved. Every save that the game wrote must.
+bool SaveReachesTheGame(std::string_view input);
+
 } // namespace Fuzzing

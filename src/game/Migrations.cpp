@@ -1,9 +1,11 @@
 #include "game/Migrations.h"
 
 #include "game/config/EconomyConfigs.h"
+#include "game/race/TarquenLevelsController.h"
 #include "utils/collections/Searching.h"
 
 #include <array>
+#include <cmath>
 
 namespace Tarquen {
 
@@ -20,13 +22,14 @@ const UnversionedStruct* SingleComponent(const UnversionedWorldData& world, std:
     return holder ? &holder->components.find(componentType)->second : nullptr;
 }
 
-/// The index of the level that the world has won and not yet settled.
+/// The index of the level that the world has won and not yet settled, by the rule that settles it.
 std::optional<int> WonLevel(const UnversionedWorldData& world) {
     const UnversionedStruct* level = SingleComponent(world, LevelType);
     const UnversionedStruct* locations = SingleComponent(world, LocationsType);
     if (!level || !locations || level->At("state").As<std::string>() != "win")
         return std::nullopt;
-    return locations->At("currLocationInd").As<int>();
+    return TarquenLevelsController::LevelOfLoadedWorld(locations->At("currLocationInd").As<int>(),
+                                                       level->At("levelsPlayed").As<int>(), true);
 }
 
 std::vector<UnversionedEntity*> Holders(const UnversionedWorldData& world, std::string_view componentType) {
@@ -41,13 +44,45 @@ std::int64_t SavedId(const UnversionedEntity* entity) {
     return entity->components.find(IdType)->second.At("id").As<std::int64_t>();
 }
 
-/// Whether it pays what the win pays: the level's reward, or twice or three times that for an advertisement.
-bool CanBeTheWinsPayment(const UnversionedEntity& payment, int level) {
+/// What the builds of data version 1 paid for winning a level, as a base and an amount per level index: at
+/// first the reward that the code gives by default, later the one that the game was tuned to. It is their
+/// history, so it stays as it is whatever the balance becomes.
+struct EarlierReward {
+    int base = 0;
+    int perLevel = 0;
+};
+constexpr std::array VersionOneRewards{EarlierReward{50, 0}, EarlierReward{20, 5}};
+
+/// The multiples of a win's reward: without an advertisement, and with each one that it offers.
+constexpr std::array WinMultiples{1, 2, 3};
+
+/// Whether some version-1 build paid that total for winning a level of an index in [first, last], once or
+/// with an advertisement's multiple.
+bool PaysTheWinOfALevelIn(double total, int first, int last) {
+    const auto pays = [&](const EarlierReward& reward, int multiple) {
+        if (reward.perLevel == 0)
+            return first <= last && total == multiple * static_cast<double>(reward.base);
+        // Any level that can pay it lies at that index; the formula itself decides whether it does.
+        const double index = std::round((total / multiple - reward.base) / reward.perLevel);
+        return index >= first && index <= last &&
+               total == multiple * static_cast<double>(MoneyConfig::LevelWinMoney(
+                                       reward.base, reward.perLevel, static_cast<int>(index)));
+    };
+    return std::ranges::any_of(VersionOneRewards, [&](const EarlierReward& reward) {
+        return std::ranges::any_of(WinMultiples, [&](int multiple) { return pays(reward, multiple); });
+    });
+}
+
+/// Whether the save shows that the payment is not the won level's: it pays another currency, or what a
+/// version-1 build paid for an earlier level and never for this one. Otherwise it can be the win's, and a
+/// quit during the win's coins is the common way to leave such a save.
+bool CannotBeTheWinsPayment(const UnversionedEntity& payment, int wonLevel) {
     const UnversionedStruct& soaking = payment.components.find(PaymentType)->second;
-    const double reward = MoneyConfig::instance()->LevelWinMoney(level);
+    if (soaking.At("currency").As<std::string>() != "Soft")
+        return true;
     const double total = soaking.At("totalIncome").As<double>();
-    return soaking.At("currency").As<std::string>() == "Soft" &&
-           std::ranges::any_of(std::array{1, 2, 3}, [&](int multiple) { return total == multiple * reward; });
+    return wonLevel > 0 && PaysTheWinOfALevelIn(total, 0, wonLevel - 1) &&
+           !PaysTheWinOfALevelIn(total, wonLevel, wonLevel);
 }
 
 void AddCounter(UnversionedWorldData& world, std::int64_t maxUsedId) {
@@ -70,10 +105,10 @@ void MigrationV1V2::OnAfterMigration(const UnversionedWorldData& /*oldWorld*/,
         return;
     }
     // The win pays after every payment of an earlier one has begun, and saved entities keep the order in
-    // which they were made. So the newest payment is the win's, unless it pays what no win of this level
-    // does: then the win has not been paid yet, and is settled as a fresh one is.
+    // which they were made. So the newest payment is the win's, unless the save shows that it is an earlier
+    // level's: then the win has not been paid yet, and is settled as a fresh one is.
     const std::vector<UnversionedEntity*> payments = Holders(newWorld, PaymentType);
-    if (payments.empty() || !CanBeTheWinsPayment(*payments.back(), *level))
+    if (payments.empty() || CannotBeTheWinsPayment(*payments.back(), *level))
         return;
     const std::int64_t id = 1;
     AddCounter(newWorld, id);

@@ -3,6 +3,7 @@
 #include "ECSGame/ECSGameTypes.h"
 #include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
+#include "core/settings/DataVersion.h"
 #include "debug_tools/DebugToolsTypes.h"
 #include "debug_tools/logs/LogsCapturer.h"
 #include "game/GameTypes.h"
@@ -18,11 +19,14 @@
 #include "services/ServicesTypes.h"
 #include "ui/UITypes.h"
 
+#include <BuiltDataVersion.h>
+
 namespace Tarquen {
 
 namespace {
 
 void RegisterContent() {
+    DataVersion::SetBuiltVersion(BuiltDataVersion);
     RegisterGameTypes();
     RegisterPresentationTypes();
     RegisterECSGameTypes();

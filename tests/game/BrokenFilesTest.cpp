@@ -1,5 +1,6 @@
 #include "core/balance/ConfigExportImport.h"
 #include "engine/resources/Preferences.h"
+#include "game/TarquenRoot.h"
 #include "game/config/GeneralConfig.h"
 #include "support/GameTest.h"
 #include "utils/text/StringUtils.h"
@@ -7,6 +8,7 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -99,6 +101,46 @@ TEST_F(BrokenFiles, ANumberThatNoDoubleHoldsCostsOnlyItsText) {
             EXPECT_EQ(GeneralConfig::instance()->basicSpeed, basicSpeed);
             ExpectPlayable();
         }
+    }
+}
+
+TEST_F(BrokenFiles, ADataVersionAssetThatCannotBeReadCostsNoSave) {
+    const std::string asset = "settings/DataVersion.json";
+    StartGame();
+    levels().SetLocation(5);
+    TarquenRoot::instance()->money->AddMoney(321, false);
+    Quit();
+    const std::map<std::string, std::string> saved = platform.files.contents;
+    struct Case {
+        std::optional<std::string> text;
+        std::string why;
+    };
+    const Case cases[] = {
+        {std::nullopt, "there is no such file"},
+        {"{}", "it has no _versionInd"},
+        {"null", "it is not a JSON object"},
+        {R"({"_versionInd": 2)", "it is not a JSON object"},
+        {R"({"_versionInd": "two"})", "its _versionInd is not a whole number"},
+        {R"("two")", "it is not a JSON object"},
+        {R"({"_versionInd": 1})", "it gives data version 1"},
+    };
+    for (const auto& [text, why] : cases) {
+        SCOPED_TRACE(text.value_or("no file"));
+        if (running())
+            Kill();
+        platform.files.contents = saved;
+        if (text)
+            platform.files.SetAsset(asset, *text);
+        else
+            platform.files.RemoveAsset(asset);
+        StartGame();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(asset), HasSubstr(why),
+                                                    HasSubstr("made with data version 2"))));
+        EXPECT_EQ(levels().currLocationInd(), 5);
+        EXPECT_EQ(money(), 321);
+        ExpectPlayable();
+        for (const auto& file : platform.files.contents)
+            EXPECT_THAT(file.first, testing::Not(HasSubstr(".unloaded")));
     }
 }
 

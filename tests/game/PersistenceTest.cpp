@@ -4,6 +4,7 @@
 #include "ECSGame/entities/IdsController.h"
 #include "ECSGame/money/PlayerController.h"
 #include "ECSGame/time/DurableProcess.h"
+#include "core/balance/ConfigExportImport.h"
 #include "core/build/BuildModeSettings.h"
 #include "game/TarquenRoot.h"
 #include "game/config/EconomyConfigs.h"
@@ -228,6 +229,12 @@ TEST_F(Persistence, AWinSavedByAnEarlierBuildIsPaidOnce) {
         {"win-while-earlier-coins-land-unmarked", 45, 2},
         // The first save, edited to give the payment an id and no counter of ids: that payment is the win's.
         {"coins-of-a-win-marked-without-a-counter", 75, 3},
+        // The first save as a build that paid 50 for every win would have left it, after two wins: the 50
+        // are also what an earlier level pays now, but they are what this one paid then.
+        {"coins-of-a-flat-reward-unmarked", 150, 3},
+        // The first save with no level shown and the reward tripled: the win is level 3's, by the levels
+        // played, as the start settles it.
+        {"coins-of-a-win-tripled-showing-no-level", 135, 3},
     };
     const std::string save = Serialization::path();
     for (const auto& [name, paid, level] : cases) {
@@ -243,6 +250,21 @@ TEST_F(Persistence, AWinSavedByAnEarlierBuildIsPaidOnce) {
             EXPECT_EQ(root().levels->levelsPlayed(), level);
         }
     }
+}
+
+TEST_F(Persistence, AWinSavedByAnEarlierBuildIsJudgedByTheSaveAloneAndNotByTheBalanceInForce) {
+    // A reward that no build of that version paid: if the 30 that land were judged by it, they would be
+    // taken for an earlier payment, and the win paid again at 100.
+    MoneyConfig::instance()->levelWinMoneyBase = 100;
+    ConfigExportImport::Save();
+    const std::string save = Serialization::path();
+    Kill();
+    platform.files.contents[save] = EarlierSave("coins-of-a-win-unmarked");
+    Restart();
+    ASSERT_EQ(MoneyConfig::instance()->levelWinMoneyBase, 100);
+    ASSERT_TRUE(StepUntil([] { return !root().money->shouldSoak(); }));
+    EXPECT_EQ(Controller::money(), 75);
+    EXPECT_EQ(root().levels->currLocationInd(), 3);
 }
 
 TEST_F(Persistence, AWonWorldThatShowsNoLevelIsPaidForTheLevelThatItWonAndShowsTheNext) {

@@ -9,7 +9,17 @@ class DataVersion : public SettingsScriptable<DataVersion> {
 public:
     int _versionInd = 1;
 
-    static int versionInd() { return instance()._versionInd; }
+    /// The version that a game was built with, once it has said so; otherwise the asset's.
+    static int versionInd();
+
+    /// Tells which version the game's saves are of, as it registers its content. From then on the asset
+    /// beside the program decides nothing: a save must not be set aside as newer because that file was lost
+    /// or damaged. The first use checks the asset against it and logs one error where they disagree.
+    static void SetBuiltVersion(int version) { _builtVersion = version; }
+
+private:
+    static inline Static<std::optional<int>> _builtVersion;
+    static inline Static<bool> _assetChecked;
 
     BOOST_DESCRIBE_CLASS(DataVersion, (SettingsScriptable<DataVersion>), (_versionInd), (), ())
 };

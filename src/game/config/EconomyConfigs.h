@@ -19,7 +19,12 @@ public:
 
     /// What winning the level of that index pays without an advertisement.
     int LevelWinMoney(int levelInd) const {
-        return Utils::TruncateToInt(levelWinMoneyBase + static_cast<double>(levelInd) * levelWinMoneyCoef);
+        return LevelWinMoney(levelWinMoneyBase, levelWinMoneyCoef, levelInd);
+    }
+
+    /// The same under another base and coefficient, such as those of an earlier build.
+    static int LevelWinMoney(int base, int coef, int levelInd) {
+        return Utils::TruncateToInt(base + static_cast<double>(levelInd) * coef);
     }
 
     void Validate() override {

@@ -38,12 +38,18 @@ void TarquenLevelsController::OnInited() {
     SetState(Level::State::inMenu);
 }
 
+int TarquenLevelsController::LevelOfLoadedWorld(int locationInd, int levelsPlayed, bool won) {
+    if (locationInd != NoLocation)
+        return locationInd;
+    // A won level is counted already, and settling its win moves on to the one after it.
+    const std::int64_t shown = won ? std::int64_t{levelsPlayed} - 1 : levelsPlayed;
+    return shown >= 0 && shown <= MaxLocationInd ? static_cast<int>(shown) : 0;
+}
+
 void TarquenLevelsController::ShowALevelToPlay() {
     const int played = levelsPlayed();
-    // A won level is counted already, and settling its win moves on to the one after it.
     const bool won = state() == Level::State::win;
-    const int shown = won ? played - 1 : played;
-    const int level = Utils::Between(shown, 0, MaxLocationInd) ? shown : 0;
+    const int level = LevelOfLoadedWorld(NoLocation, played, won);
     if (won)
         Log::Warning("The saved world shows no level, after {0} levels played and the last won; that win is "
                      "settled as level {1}'s",

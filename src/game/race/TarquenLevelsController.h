@@ -17,6 +17,11 @@ public:
     /// Raised when a race starts.
     Event<>& onPlay() { return _onPlay; }
 
+    /// The level that a loaded world goes on with, and whose win it settles when it was saved won: the one
+    /// it shows or, where it shows none, the one after those played (the one just won, if won), else the
+    /// first. The upgrade of old saves judges their win by this too.
+    static int LevelOfLoadedWorld(int locationInd, int levelsPlayed, bool won);
+
     /// A world that shows no level goes on at the one after the levels played.
     void OnInited() override;
     /// Not while no level is shown.
