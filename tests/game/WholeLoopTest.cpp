@@ -84,6 +84,9 @@ TEST_F(WholeLoop, FiveLevelsWithAdvertisementsAPurchaseAndARestartPayExactly) {
     Step(500ms);
     EXPECT_EQ(TextOf("Reward"), std::to_string(RewardOf(2) * multiplier));
     EXPECT_EQ(money(), balance);
+    // The multiplied reward stays a second on its own before the coins burst.
+    EXPECT_FALSE(StepUntil(WinLevelWindow::moneySoakIsPlaying, 600ms));
+    EXPECT_TRUE(StepUntil(WinLevelWindow::moneySoakIsPlaying, 300ms));
     ExpectMenu("LEVEL 3", balance += RewardOf(2) * multiplier);
 
     // A failed one.
@@ -171,6 +174,38 @@ TEST_F(WholeLoop, AWinInterruptedOnItsWayToTheMenuIsPaidOnceAndMovesOn) {
                 interrupt();
                 Restart();
                 ExpectMenu("LEVEL 2", reward);
+            }
+        }
+    }
+}
+
+TEST_F(WholeLoop, AnAdvertisementWatchedToItsEndPaysItsMultipleOnceHoweverSoonTheGameIsLeft) {
+    const std::pair<const char*, std::chrono::duration<double>> moments[] = {
+        {"as it closes", 0s},
+        {"with the multiplied reward shown", 1s},
+    };
+    for (const int multiple : {2, 3}) {
+        for (const auto& [moment, wait] : moments) {
+            for (const auto& [interruption, interrupt] : Interruptions()) {
+                SCOPED_TRACE(fmt::format("x{0}, {1}, {2}", multiple, moment, interruption));
+                SkipToReward();
+                while (TextOf("MultiplyReward") != fmt::format("Get x{0}", multiple)) {
+                    Tap("Next");
+                    WaitFor("Menu");
+                    SkipToReward();
+                }
+                const int level = levels().currLocationInd() + 1;
+                const double balance = money() + RewardOf(level) * multiple;
+                Tap("MultiplyReward");
+                EndAdWith("Complete");
+                Step(wait);
+                ASSERT_FALSE(IsShown("MultiplyReward") || WinLevelWindow::moneySoakIsPlaying());
+                for (int start = 1; start <= 2; ++start) {
+                    SCOPED_TRACE(fmt::format("start {0}", start));
+                    interrupt();
+                    Restart();
+                    ExpectMenu(fmt::format("LEVEL {0}", level + 1), balance);
+                }
             }
         }
     }

@@ -132,9 +132,9 @@ void WinnableLocationsController::OnMatchLeft() {
     TellEveryone(&ILocationLeave::OnLocationLeave);
 }
 
-void WinnableLocationsController::GiveWinMoney(double multiplier) {
-    const Entity payment =
-        Require<PlayerMoneyController>().AddMoneySoaked(multiplier * levelWinMoney(), 1, CurrencyType::Soft);
+void WinnableLocationsController::GiveWinMoney(double multiplier, float delay) {
+    const Entity payment = Require<PlayerMoneyController>().AddMoneySoaked(multiplier * levelWinMoney(), 1,
+                                                                           CurrencyType::Soft, delay);
     if (state() == win)
         ECSUtils::AddComponent(payment, IdsController::CreateId());
 }

@@ -52,8 +52,9 @@ public:
     virtual int levelWinMoney() const = 0;
     /// The chance that an advertisement is offered to triple the reward instead of doubling it.
     virtual float levelWinX3Chance() const = 0;
-    /// Pays with the coin effect. In the won state, that payment is the win's.
-    void GiveWinMoney(double multiplier);
+    /// Pays with the coin effect, whose coins burst after `delay` seconds of game time. In the won state,
+    /// that payment is the win's.
+    void GiveWinMoney(double multiplier, float delay = 0);
     /// Moves a won level on to the next one, in the menu; nothing in any other state.
     void SettleWin();
 

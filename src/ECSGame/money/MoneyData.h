@@ -29,7 +29,7 @@ struct IncomeMultiplier {
 };
 
 /// A payment that reaches the balance in chunks, as its coins land; timed by the DurableProcess on its
-/// entity.
+/// entity. In `Explosion`, a timer that has not yet reached 0 holds the coins' burst back until it does.
 struct MoneySoaking {
     enum class State { Explosion, FirstAddingDelay, AddingMoney };
     BOOST_DESCRIBE_NESTED_ENUM(State, Explosion, FirstAddingDelay, AddingMoney)

@@ -119,12 +119,12 @@ PlayerMoneyController::RunningMultiplier PlayerMoneyController::GetIncomeMultipl
 }
 
 Entity PlayerMoneyController::AddMoneySoaked(double income, double additionalMultiplier,
-                                             CurrencyType currency) {
+                                             CurrencyType currency, float delay) {
     const LocationsController* locations = Get<LocationsController>();
     const double usual = locations ? locations->multiplier() : 1;
     const bool bonus = incomeMultiplier() * additionalMultiplier / usual > 1.001f;
     return ECSUtils::CreateEntity(MoneySoaking{.currency = currency, .totalIncome = income, .bonus = bonus},
-                                  DurableProcess::Create(soakView()->explosionDuration));
+                                  DurableProcess::Create(soakView()->explosionDuration, -delay));
 }
 
 bool PlayerMoneyController::shouldSoak() const {

@@ -37,8 +37,9 @@ public:
     void SetStartMoney(double amount);
     /// Pays `income` times the multipliers; a regular payment counts towards the income a minute.
     virtual void AddMoney(double income, bool regular);
-    /// Pays over the next seconds, in step with the coin effect; gives the payment's entity.
-    Entity AddMoneySoaked(double income, double additionalMultiplier, CurrencyType currency);
+    /// Pays over the next seconds, in step with the coin effect, whose coins burst after `delay` seconds of
+    /// game time; gives the payment's entity.
+    Entity AddMoneySoaked(double income, double additionalMultiplier, CurrencyType currency, float delay = 0);
     /// Whether a soaked payment is under way.
     bool shouldSoak() const;
     /// Raised in the step in which a soaked payment pays its last chunk, with its entity, which is removed

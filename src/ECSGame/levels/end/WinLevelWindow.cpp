@@ -94,8 +94,10 @@ bool WinLevelWindow::ClaimReward() {
 void WinLevelWindow::NextPressed() {
     // The advertisement may take a moment to cover the button, and will claim the reward itself.
     const bool adUnderWay = AdsManager::instance() && AdsManager::instance()->isShowingAd;
-    if (!adUnderWay && ClaimReward())
-        ShowNextWindow(1);
+    if (!adUnderWay && ClaimReward()) {
+        levelsController().GiveWinMoney(1);
+        ShowNextWindow();
+    }
 }
 
 void WinLevelWindow::OnXRewardAdWatched() {
@@ -105,6 +107,9 @@ void WinLevelWindow::OnXRewardAdWatched() {
 
 Task<> WinLevelWindow::PayingForAd() {
     const Showing started = showing();
+    // Paid now, so that whenever the game is left from here on, the save holds the multiple; the coins wait
+    // until the multiplied reward has been shown.
+    levelsController().GiveWinMoney(_xRewardForAd, SecondsUntilMultiplied + SecondsShowingMultiplied);
     const double multiplied = static_cast<double>(levelsController().levelWinMoney()) * _xRewardForAd;
     Utils::SetActiveSafe(xAdRewardForButton, false);
     rewardView->PlayTween();
@@ -113,15 +118,11 @@ Task<> WinLevelWindow::PayingForAd() {
     if (!IsCurrent(started))
         co_return;
     rewardView->SetReward(multiplied);
-
-    co_await Seconds(SecondsShowingMultiplied);
-    if (IsCurrent(started))
-        co_await ShowNextWindow(_xRewardForAd);
+    co_await ShowNextWindow();
 }
 
-Task<> WinLevelWindow::ShowNextWindow(int moneyMultiplier) {
+Task<> WinLevelWindow::ShowNextWindow() {
     const Showing started = showing();
-    levelsController().GiveWinMoney(moneyMultiplier);
 
     // The last chunk of the payment moves the level on. After long frames it lands after the last coin,
     // and a long frame can take the payment past its explosion unseen, and then no coins ever fly.

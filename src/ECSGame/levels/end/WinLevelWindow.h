@@ -51,7 +51,8 @@ private:
     /// True once for each win, after which the buttons are gone.
     bool ClaimReward();
     Task<> PayingForAd();
-    Task<> ShowNextWindow(int moneyMultiplier);
+    /// Moves on to the next level after the coins, once the win's payment has been made in full.
+    Task<> ShowNextWindow();
 
     int _xRewardForAd = 2;
     bool _rewardClaimed = false;

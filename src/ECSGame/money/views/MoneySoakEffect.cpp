@@ -1,5 +1,6 @@
 #include "ECSGame/money/views/MoneySoakEffect.h"
 
+#include "ECSGame/time/DurableProcess.h"
 #include "ads/AdsManager.h"
 #include "core/time/AsyncUtils.h"
 #include "engine/entities/World.h"
@@ -28,10 +29,12 @@ void MoneySoakEffect::Awake() {
 }
 
 void MoneySoakEffect::Update() {
-    World::current().ForEach<MoneySoaking>([this](Entity, const MoneySoaking& soaking) {
-        if (soaking.state == MoneySoaking::State::Explosion && !parent->activeSelf())
-            Soaking(soaking);
-    });
+    World::current().ForEach<MoneySoaking, DurableProcess>(
+        [this](Entity, const MoneySoaking& soaking, const DurableProcess& timer) {
+            const bool bursting = soaking.state == MoneySoaking::State::Explosion && timer.elapsed >= 0;
+            if (bursting && !parent->activeSelf())
+                Soaking(soaking);
+        });
 }
 
 Task<> MoneySoakEffect::Ads() {
