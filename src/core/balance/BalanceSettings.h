@@ -35,7 +35,7 @@ protected:
     void OnDestroy() override;
 
     /// Applies the saved balance text once every configuration of the scene has woken, and only when it has
-    /// a block for each of them.
+    /// a block for each of them; a saved text with another number of blocks is logged.
     static void ImportWhenAllRegistered(std::string& loadedText);
 
     /// For Validate: puts `value` within the limits, and logs it if it was not.
