@@ -155,6 +155,13 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
         {R"("minSegmentLength":4)", R"("minSegmentLength":9)", "minSegmentLength cannot be 9"},
         {R"("incLevelLength":1)", R"("incLevelLength":2000000000)", "incLevelLength"},
         {R"("priceBase":100)", R"("priceBase":])", "TarquenMoneySkinConfig is ignored"},
+        {R"("levelWinMoneyBase":20,"levelWinMoneyCoef":5)",
+         R"("levelWinMoneyBase":10,"levelWinMoneyCoef":-20)",
+         "MoneyConfig.levelWinMoneyCoef cannot be -20; 0 is used instead"},
+        // Enough to pay every level that the game can show.
+        {R"("levelWinMoneyBase":20,"levelWinMoneyCoef":5)",
+         R"("levelWinMoneyBase":20000000,"levelWinMoneyCoef":-3)",
+         "MoneyConfig.levelWinMoneyCoef cannot be -3; -2 is used instead"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.to);
@@ -170,6 +177,11 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
         EXPECT_GT(racers().player().x, 0);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(each.error)));
     }
+    // Nor does a value that code sets past those checks.
+    MoneyConfig& money = *MoneyConfig::instance();
+    money.levelWinMoneyBase = 10;
+    money.levelWinMoneyCoef = -20;
+    EXPECT_EQ(money.LevelWinMoney(1), 0);
 }
 
 TEST_F(RaceRules, OneBadBalanceValueCostsNoOtherValueOfItsBlock) {
