@@ -30,6 +30,9 @@ public:
 
     int executionOrder() const override { return ExecutionOrder::BeforeRoot; }
 
+    /// Logs that `name` cannot be `value`, and what it is instead.
+    void ReportBadValue(std::string_view name, std::string_view value, std::string_view replacement) const;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -46,8 +49,6 @@ protected:
         const T safe = fallback.value_or(value > max ? max : min);
         ReportBadValue(name, fmt::to_string(std::exchange(value, safe)), fmt::to_string(safe));
     }
-
-    void ReportBadValue(std::string_view name, std::string_view value, std::string_view replacement) const;
 
     BOOST_DESCRIBE_CLASS(BalanceSettingsBase, (Component), (tabName), (), ())
 };
