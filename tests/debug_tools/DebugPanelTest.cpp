@@ -361,7 +361,30 @@ TEST_F(DebugTools, AValueEditedInConfigAndSavedIsInForceAfterARestart) {
     Press("allowed/Value");
     Enter("playersCount/Value", "-4");
     EXPECT_EQ(FieldText("playersCount/Value"), "1");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("playersCount cannot be -4")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("GeneralConfig.segmentWidth cannot be \"abc\"; 1 is used instead",
+                                          HasSubstr("playersCount cannot be -4")));
+
+    // What gives no value is named, and the field shows the value in force again.
+    const std::pair<const char*, std::vector<std::string>> refused[] = {
+        {"segmentWidth", {"1e400", "nan", "-inf", "1e39", ""}},
+        {"playersCount", {"1e20", "2.5", "99999999999"}},
+        {"speedCoef", {"fast"}},
+    };
+    for (const auto& [field, entries] : refused) {
+        for (const std::string& typed : entries) {
+            SCOPED_TRACE(typed);
+            const std::string path = std::string(field) + "/Value";
+            const std::string inForce = FieldText(path);
+            Enter(path, typed);
+            EXPECT_EQ(FieldText(path), inForce);
+            const std::string name =
+                field == std::string("speedCoef") ? "playerTypes.0.segmentTypes.0.speedCoef" : field;
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre(fmt::format("GeneralConfig.{0} cannot be \"{1}\"; {2} is used "
+                                                "instead",
+                                                name, typed, inForce)));
+        }
+    }
     Tap("BalanceText/Save");
 
     Restart();

@@ -155,6 +155,13 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
         {R"("minSegmentLength":4)", R"("minSegmentLength":9)", "minSegmentLength cannot be 9"},
         {R"("incLevelLength":1)", R"("incLevelLength":2000000000)", "incLevelLength"},
         {R"("priceBase":100)", R"("priceBase":])", "TarquenMoneySkinConfig is ignored"},
+        {R"("levelWinMoneyBase":20,"levelWinMoneyCoef":5)",
+         R"("levelWinMoneyBase":10,"levelWinMoneyCoef":-20)",
+         "MoneyConfig.levelWinMoneyCoef cannot be -20; 0 is used instead"},
+        // Enough to pay every level that the game can show.
+        {R"("levelWinMoneyBase":20,"levelWinMoneyCoef":5)",
+         R"("levelWinMoneyBase":20000000,"levelWinMoneyCoef":-3)",
+         "MoneyConfig.levelWinMoneyCoef cannot be -3; -2 is used instead"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.to);
@@ -170,6 +177,11 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
         EXPECT_GT(racers().player().x, 0);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(each.error)));
     }
+    // Nor does a value that code sets past those checks.
+    MoneyConfig& money = *MoneyConfig::instance();
+    money.levelWinMoneyBase = 10;
+    money.levelWinMoneyCoef = -20;
+    EXPECT_EQ(money.LevelWinMoney(1), 0);
 }
 
 TEST_F(RaceRules, OneBadBalanceValueCostsNoOtherValueOfItsBlock) {
@@ -231,12 +243,76 @@ TEST_F(RaceRules, TheBalanceTextIsAppliedByPositionAndAtStartOnlyWhenWhole) {
                             "the balance text ends before LevelGeneratorConfig",
                             "the balance text ends before GeneralViewConfig"));
 
+    // Nothing to import is said in a line.
+    platform.clipboard.content.reset();
+    ConfigExportImport::Paste();
+    platform.clipboard.content = "";
+    ConfigExportImport::Paste();
+    ConfigExportImport::Load();
+    platform.files.contents[ConfigExportImport::path()] = "\r\n \n";
+    ConfigExportImport::Load();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("nothing is imported: the clipboard holds no balance text",
+                            "nothing is imported: the clipboard holds no balance text",
+                            "nothing is imported: there is no /data/SaveBalance.dat",
+                            "nothing is imported: /data/SaveBalance.dat holds no balance text"));
+    EXPECT_EQ(general().basicSpeed, 7);
+
     ConfigExportImport::Save();
     Restart();
     EXPECT_EQ(general().basicSpeed, 7);
     platform.files.SetAsset("settings/BuildModeSettings.json", R"({"_mode": 2})");
     Restart();
     EXPECT_EQ(general().basicSpeed, authoredSpeed);
+}
+
+TEST_F(RaceRules, StartLoadAndPasteReadABalanceTextAlikeWhateverItsLineEnds) {
+    StartGame();
+    const std::string original = ConfigExportImport::Export();
+    const float speed = general().basicSpeed + 1;
+    const int percents = TarquenProgressSkinConfig::instance()->percentsPerLevelMin + 1;
+    // Its first block and its last.
+    const std::string edited =
+        StringUtils::Replace(EditedBalance(fmt::format(R"("basicSpeed":{0})", general().basicSpeed),
+                                           fmt::format(R"("basicSpeed":{0})", speed)),
+                             fmt::format(R"("percentsPerLevelMin":{0})", percents - 1),
+                             fmt::format(R"("percentsPerLevelMin":{0})", percents));
+    const std::pair<const char*, std::string> shapes[] = {
+        {"as exported", edited},
+        {"with carriage returns", StringUtils::ToCrLf(edited)},
+        {"after a byte order mark", "\xEF\xBB\xBF" + edited},
+        {"with a blank line more after each block", StringUtils::Replace(edited, "\n\n", "\n\n\n")},
+        {"without a blank line after the last block", edited.substr(0, edited.size() - 1)},
+    };
+    const std::string path = ConfigExportImport::path();
+    const std::pair<const char*, std::function<void(const std::string&)>> readers[] = {
+        {"at start",
+         [&](const std::string& text) {
+             platform.files.contents[path] = text;
+             Restart();
+         }},
+        {"on Load",
+         [&](const std::string& text) {
+             platform.files.contents[path] = text;
+             ConfigExportImport::Load();
+         }},
+        {"on Paste",
+         [&](const std::string& text) {
+             platform.clipboard.content = text;
+             ConfigExportImport::Paste();
+         }},
+    };
+    for (const auto& [shape, text] : shapes) {
+        for (const auto& [reader, read] : readers) {
+            SCOPED_TRACE(fmt::format("{0}, {1}", shape, reader));
+            platform.files.contents.erase(path);
+            ConfigExportImport::Import(original);
+            read(text);
+            EXPECT_EQ(general().basicSpeed, speed);
+            EXPECT_EQ(TarquenProgressSkinConfig::instance()->percentsPerLevelMin, percents);
+            EXPECT_THAT(TakeErrors(), ElementsAre());
+        }
+    }
 }
 
 TEST_F(RaceRules, ABalanceTextLandsOnlyOnTheConfigurationsThatItNames) {
@@ -253,18 +329,31 @@ TEST_F(RaceRules, ABalanceTextLandsOnlyOnTheConfigurationsThatItNames) {
     };
     const std::string lastBlock = edited.substr(edited.find("TarquenProgressSkinConfig:\n"));
 
-    // At start only a text with one block for each configuration is applied.
-    for (const std::string& text : {without("TarquenProgressSkinConfig"), edited + lastBlock}) {
+    // At start only a text with one block for each configuration is applied, and any other is named.
+    const std::pair<std::string, int> partial[] = {{without("TarquenProgressSkinConfig"), 5},
+                                                   {edited + lastBlock, 7}};
+    for (const auto& [text, blocks] : partial) {
         platform.files.contents[ConfigExportImport::path()] = text;
         messages.clear();
         Restart();
         EXPECT_EQ(MoneyConfig::instance()->levelWinMoneyBase, reward);
         EXPECT_EQ(TarquenMoneySkinConfig::instance()->priceBase, price);
-        EXPECT_THAT(TakeErrors(), ElementsAre());
+        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("/data/SaveBalance.dat is not applied at start: it "
+                                                          "holds {0} blocks, and 6 are needed, one for each "
+                                                          "configuration",
+                                                          blocks)));
         EXPECT_THAT(messages, testing::Not(testing::Contains(HasSubstr("matches no field"))));
     }
+    // Loaded, a block past the last configuration is named.
+    ConfigExportImport::Load();
+    EXPECT_EQ(MoneyConfig::instance()->levelWinMoneyBase, reward + 1);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("the balance text's block TarquenProgressSkinConfig is not applied, "
+                            "as no configuration stands at its place"));
 
     // Loaded, the blocks that come to a configuration of another name are passed over, and the rest apply.
+    ConfigExportImport::Import(EditedBalance(fmt::format(R"("levelWinMoneyBase":{0})", reward + 1),
+                                             fmt::format(R"("levelWinMoneyBase":{0})", reward)));
     const std::string generalBlock = edited.substr(0, edited.find("GeneralViewConfig:\n"));
     platform.files.contents[ConfigExportImport::path()] = StringUtils::Replace(
         without("GeneralConfig"), "TarquenMoneySkinConfig:\n", generalBlock + "TarquenMoneySkinConfig:\n");

@@ -37,11 +37,20 @@ void BalanceSettingsBase::OnDestroy() {
 void BalanceSettingsBase::ImportWhenAllRegistered(std::string& loadedText) {
     if (BuildMode::release() || !AllOfTheSceneHaveWoken())
         return;
-    if (loadedText.empty())
-        loadedText = ConfigExportImport::TryReadFile().value_or("");
-    if (ConfigExportImport::GetConfigsCount(loadedText) ==
-        std::ssize(ConfigExportImport::GetBalanceSettings()))
-        ConfigExportImport::Import(loadedText);
+    if (loadedText.empty()) {
+        std::optional<std::string> file = ConfigExportImport::TryReadFile();
+        if (!file)
+            return;
+        loadedText = std::move(*file);
+    }
+    const int held = ConfigExportImport::GetConfigsCount(loadedText);
+    const int needed = static_cast<int>(ConfigExportImport::GetBalanceSettings().size());
+    if (held == needed)
+        ConfigExportImport::Import(loadedText, ConfigExportImport::path());
+    else
+        Log::Error("{0} is not applied at start: it holds {1} blocks, and {2} are needed, one for each "
+                   "configuration",
+                   ConfigExportImport::path(), held, needed);
 }
 
 void BalanceSettingsBase::ReportBadValue(std::string_view name, std::string_view value,

@@ -30,12 +30,15 @@ public:
 
     int executionOrder() const override { return ExecutionOrder::BeforeRoot; }
 
+    /// Logs that `name` cannot be `value`, and what it is instead.
+    void ReportBadValue(std::string_view name, std::string_view value, std::string_view replacement) const;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
     /// Applies the saved balance text once every configuration of the scene has woken, and only when it has
-    /// a block for each of them.
+    /// a block for each of them; a saved text with another number of blocks is logged.
     static void ImportWhenAllRegistered(std::string& loadedText);
 
     /// For Validate: puts `value` within the limits, and logs it if it was not.
@@ -46,8 +49,6 @@ protected:
         const T safe = fallback.value_or(value > max ? max : min);
         ReportBadValue(name, fmt::to_string(std::exchange(value, safe)), fmt::to_string(safe));
     }
-
-    void ReportBadValue(std::string_view name, std::string_view value, std::string_view replacement) const;
 
     BOOST_DESCRIBE_CLASS(BalanceSettingsBase, (Component), (tabName), (), ())
 };

@@ -12,22 +12,48 @@ namespace {
 
 constexpr std::string_view NameEnd = ":\n";
 constexpr std::string_view BlockEnd = "\n\n";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 Static<Signal<>> imported;
 
+/// The runs of lines between blank ones. A byte order mark, the line ends and the blank lines at either end
+/// or between blocks change nothing.
+std::vector<std::string> Blocks(std::string_view text) {
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    const std::string lines = StringUtils::ToLf(text);
+    std::vector<std::string> blocks;
+    bool inBlock = false;
+    for (const std::string_view line : StringUtils::Split(lines, '\n')) {
+        const bool blank = StringUtils::Trim(line).empty();
+        if (!blank && inBlock)
+            blocks.back().append("\n").append(line);
+        else if (!blank)
+            blocks.emplace_back(line);
+        inBlock = !blank;
+    }
+    return blocks;
+}
+
+/// The name that heads a block, if it has one.
+std::optional<std::string_view> NameOf(std::string_view block) {
+    const std::size_t nameEnd = block.find(NameEnd);
+    if (nameEnd == std::string_view::npos)
+        return std::nullopt;
+    return StringUtils::Trim(block.substr(0, nameEnd));
+}
+
 void ApplyBlock(std::string_view block, BalanceSettingsBase& config) {
     try {
-        const std::size_t nameEnd = block.find(NameEnd);
-        if (nameEnd == std::string_view::npos)
+        const std::optional<std::string_view> name = NameOf(block);
+        if (!name)
             throw FormatError("it does not start with a name and a colon");
-        // Trimmed, as a blank line too many between blocks leaves a line feed before the name.
-        const std::string_view name = StringUtils::Trim(block.substr(0, nameEnd));
-        if (name != config.type().name) {
-            Log::Error("the balance text's block {0} is not applied to {1}, which stands at its place", name,
+        if (*name != config.type().name) {
+            Log::Error("the balance text's block {0} is not applied to {1}, which stands at its place", *name,
                        config.type().name);
             return;
         }
-        Json::OverwriteWhatFits(block.substr(nameEnd + NameEnd.size()), Value::Of(config),
+        Json::OverwriteWhatFits(block.substr(block.find(NameEnd) + NameEnd.size()), Value::Of(config),
                                 fmt::format("the balance text for {0}", config.type().name));
     } catch (const FormatError& error) {
         Log::Error("the balance text for {0} is ignored: {1}", config.type().name, error.what());
@@ -65,25 +91,27 @@ std::string ConfigExportImport::Export() {
 }
 
 int ConfigExportImport::GetConfigsCount(std::string_view text) {
-    return text.empty() ? -1 : StringUtils::Count(text, BlockEnd);
+    return static_cast<int>(Blocks(text).size());
 }
 
-void ConfigExportImport::Import(std::string_view text) {
-    if (text.empty())
-        return;
-    std::string whole = StringUtils::ToLf(text);
-    if (!whole.ends_with(BlockEnd))
-        whole += BlockEnd;
+void ConfigExportImport::Import(std::string_view text, std::string_view source) {
+    const std::vector<std::string> blocks = Blocks(text);
+    if (blocks.empty())
+        return Log::Error("nothing is imported: {0} holds no balance text", source);
 
-    std::string_view rest = whole;
-    for (const Ref<BalanceSettingsBase>& config : GetBalanceSettings()) {
-        const std::size_t end = rest.find(BlockEnd);
-        if (end == std::string_view::npos)
+    const std::vector<Ref<BalanceSettingsBase>> configs = GetBalanceSettings();
+    for (std::size_t at = 0; at < configs.size(); ++at) {
+        const Ref<BalanceSettingsBase>& config = configs[at];
+        if (at == blocks.size())
             return Log::Error("the balance text ends before {0}",
                               config ? config->type().name : "its last block");
         if (config)
-            ApplyBlock(rest.substr(0, end), *config);
-        rest.remove_prefix(end + BlockEnd.size());
+            ApplyBlock(blocks[at], *config);
+    }
+    for (std::size_t at = configs.size(); at < blocks.size(); ++at) {
+        const std::optional<std::string_view> name = NameOf(blocks[at]);
+        Log::Error("the balance text's block {0} is not applied, as no configuration stands at its place",
+                   name ? std::string(*name) : fmt::format("number {0}", at + 1));
     }
 }
 
@@ -102,7 +130,10 @@ void ConfigExportImport::Save() {
 }
 
 void ConfigExportImport::Load() {
-    Import(TryReadFile().value_or(""));
+    if (const std::optional<std::string> text = TryReadFile())
+        Import(*text, path());
+    else if (!saveExists())
+        Log::Error("nothing is imported: there is no {0}", path());
 }
 
 void ConfigExportImport::Copy() {
@@ -110,7 +141,7 @@ void ConfigExportImport::Copy() {
 }
 
 void ConfigExportImport::Paste() {
-    Import(StringUtils::PasteFromClipboard().value_or(""));
+    Import(StringUtils::PasteFromClipboard().value_or(""), "the clipboard");
 }
 
 void ConfigExportImport::ClearSave() {

@@ -6,7 +6,9 @@
 namespace VantorelTools {
 
 /// The balance text: every balance configuration as its class name, a colon, a line of JSON and an empty
-/// line. It travels through a file in the data folder or through the clipboard. Failures are logged.
+/// line. It travels through a file in the data folder or through the clipboard. Failures are logged. It is
+/// read alike from either: a byte order mark, carriage returns and blank lines before, between or after the
+/// blocks change nothing.
 class ConfigExportImport : public Component {
 public:
     /// Switches for authoring tools; a running game ignores them.
@@ -23,11 +25,12 @@ public:
     static std::vector<Ref<BalanceSettingsBase>> GetBalanceSettings();
 
     static std::string Export();
-    /// -1 for an empty text.
+    /// The number of blocks that the text holds.
     static int GetConfigsCount(std::string_view text);
     /// Blocks are matched to configurations by position, and one that another configuration's name heads is
-    /// passed over with an error.
-    static void Import(std::string_view text);
+    /// passed over with an error, as is each block past the last configuration. `source` names where the
+    /// text comes from when it holds no block.
+    static void Import(std::string_view text, std::string_view source = "the text");
     /// Raised after each configuration that an import has changed.
     static Event<>& onImported();
 

@@ -28,7 +28,7 @@ void DebugPanelConfigEditor::UpdateView() {
     _labels.clear();
     Utils::DestroyChildrenImmediate(*parent);
     if (configInstance())
-        CreateParamEditorsForClassMembers({[this] { return configInstance(); }, [](const Value&) {}}, 0);
+        CreateParamEditorsForClassMembers({[this] { return configInstance(); }, [](const Value&) {}, ""}, 0);
 }
 
 void DebugPanelConfigEditor::Show() {
@@ -53,7 +53,10 @@ DebugPanelConfigEditor::Source DebugPanelConfigEditor::PartOf(const Source& sour
         ReflectionUtils::SetValue(m, owner, member);
         source.set(owner);
     };
-    return {get, set};
+    std::string path = source.path.empty() ? m.name : source.path + "." + m.name;
+    if (ind != WholeMember)
+        path += "." + std::to_string(ind);
+    return {get, set, std::move(path)};
 }
 
 void DebugPanelConfigEditor::CreateParamEditorsForClassMembers(const Source& source, int indent) {
@@ -118,6 +121,10 @@ void DebugPanelConfigEditor::CreateRow(const DebugPanelParamEditor<T>& prefab, c
     };
     DebugPanelParamEditor<T>& row = Instantiate(prefab, parent.get()).Init(name, indent, get, set);
     row.object().SetName(name);
+    row.onRefused().Subscribe(*this,
+                              [this, get, field = PartOf(source, m, ind).path](const std::string& typed) {
+                                  OnValueRefused(field, typed, fmt::to_string(get()));
+                              });
     _editors.emplace_back(row);
 }
 
@@ -134,6 +141,11 @@ void ConfigEditorFromMonoBeh::SetConfig(const Ref<BalanceSettingsBase>& edited) 
 void ConfigEditorFromMonoBeh::OnValueEdited() {
     config->Validate();
     Show();
+}
+
+void ConfigEditorFromMonoBeh::OnValueRefused(std::string_view field, std::string_view typed,
+                                             std::string_view inForce) {
+    config->ReportBadValue(field, fmt::format("\"{0}\"", typed), inForce);
 }
 
 } // namespace VantorelTools

@@ -24,11 +24,17 @@ protected:
         std::function<Value()> get;
         /// Stores a changed result of `get`, which for a property is only a copy.
         std::function<void(const Value&)> set;
+        /// The names and list positions that lead to it, as the balance text's errors give them; empty for
+        /// the configuration itself.
+        std::string path;
     };
 
     /// Absent when there is nothing to edit.
     virtual Value configInstance() const = 0;
     virtual void OnValueEdited() {}
+    /// A row was given `typed`, which is no value; it keeps `inForce`.
+    virtual void OnValueRefused(std::string_view /*field*/, std::string_view /*typed*/,
+                                std::string_view /*inForce*/) {}
 
     void Awake() override { UpdateView(); }
 
@@ -77,6 +83,7 @@ public:
 private:
     Value configInstance() const override { return config ? Value::Of(*config) : Value(); }
     void OnValueEdited() override;
+    void OnValueRefused(std::string_view field, std::string_view typed, std::string_view inForce) override;
 
     BOOST_DESCRIBE_CLASS(ConfigEditorFromMonoBeh, (DebugPanelConfigEditor), (config), (), ())
 };

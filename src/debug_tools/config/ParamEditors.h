@@ -47,6 +47,9 @@ public:
         return *this;
     }
 
+    /// Raised with an entry that gives no value; the row then shows the value in force again.
+    Event<const std::string&>& onRefused() { return _onRefused; }
+
 protected:
     T Get() const { return _get(); }
 
@@ -56,14 +59,21 @@ protected:
             Show();
     }
 
+    void Refuse(const std::string& typed) {
+        _onRefused.Raise(typed);
+        if (alive())
+            Show();
+    }
+
 private:
     std::function<T()> _get;
     std::function<void(T)> _set;
+    Signal<const std::string&> _onRefused;
 
     BOOST_DESCRIBE_CLASS(DebugPanelParamEditor, (Component, IDebugPanelParamEditor), (title), (), ())
 };
 
-/// Applies its text when the editing ends, if that is a number.
+/// Applies its text when the editing ends, if that is a number; any other text is refused.
 template <class T>
 class DebugPanelNumberEditor : public DebugPanelParamEditor<T> {
 public:
@@ -76,6 +86,8 @@ public:
         input->onEndEdit().Subscribe(*this, [this](const std::string& text) {
             if (const std::optional<T> value = TryParse(text))
                 this->Set(*value);
+            else
+                this->Refuse(text);
         });
         return DebugPanelParamEditor<T>::Init(name, indent, std::move(get), std::move(set));
     }

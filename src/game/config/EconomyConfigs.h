@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ECSGame/locations/LocationsController.h"
 #include "core/balance/BalanceSettings.h"
 #include "game/Tarquen.h"
 #include "utils/math/Numbers.h"
@@ -17,18 +18,24 @@ public:
 
     float levelWinX3Chance() const { return 0.25f; }
 
-    /// What winning the level of that index pays without an advertisement.
+    /// What winning the level of that index pays without an advertisement; never less than nothing.
     int LevelWinMoney(int levelInd) const {
         return LevelWinMoney(levelWinMoneyBase, levelWinMoneyCoef, levelInd);
     }
 
     /// The same under another base and coefficient, such as those of an earlier build.
     static int LevelWinMoney(int base, int coef, int levelInd) {
-        return Utils::TruncateToInt(base + static_cast<double>(levelInd) * coef);
+        return std::max(Utils::TruncateToInt(base + static_cast<double>(levelInd) * coef), 0);
     }
 
+    /// Refuses what would make a win on any level that the game can show take money away.
     void Validate() override {
         KeepWithin("levelWinMoneyBase", levelWinMoneyBase, 0, std::numeric_limits<int>::max());
+        // The reward is a straight line over the levels, so its ends bound it: the base, and the last level
+        // that the game can show, where a coefficient a little below 0 still pays when the base is large.
+        KeepWithin("levelWinMoneyCoef", levelWinMoneyCoef,
+                   -(levelWinMoneyBase / LocationsController::MaxLocationInd),
+                   std::numeric_limits<int>::max());
     }
 
     BOOST_DESCRIBE_CLASS(MoneyConfig, (BalanceSettings<MoneyConfig>),
