@@ -221,6 +221,10 @@ TEST(RealFiles, ContentComesBackAndFailuresNameThePath) {
     EXPECT_EQ(files.Read(path), bytes);
     EXPECT_THAT([&] { files.Read(folder); }, ThrowsMessage<IoError>(HasSubstr(folder)));
     EXPECT_THAT([&] { files.Write("/dev/full", "x"); }, ThrowsMessage<IoError>(HasSubstr("/dev/full")));
+    // A name that no file can have comes from outside, and is quoted in its first hundred bytes.
+    EXPECT_THAT([&] { files.Read(folder + "/" + std::string(100'000, 'n')); },
+                ThrowsMessage<IoError>(testing::AllOf(HasSubstr("nnn… (99"), HasSubstr("File name too long"),
+                                                      testing::SizeIs(testing::Lt(200)))));
     files.Remove(path);
     files.Remove(path);
     EXPECT_TRUE(std::filesystem::remove(folder));

@@ -1,5 +1,6 @@
 #include "core/balance/ConfigExportImport.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/ports/Files.h"
 #include "engine/resources/Json.h"
@@ -23,8 +24,8 @@ void ApplyBlock(std::string_view block, BalanceSettingsBase& config) {
         // Trimmed, as a blank line too many between blocks leaves a line feed before the name.
         const std::string_view name = StringUtils::Trim(block.substr(0, nameEnd));
         if (name != config.type().name) {
-            Log::Error("the balance text's block {0} is not applied to {1}, which stands at its place", name,
-                       config.type().name);
+            Log::Error("the balance text's block {0} is not applied to {1}, which stands at its place",
+                       Excerpt(name), config.type().name);
             return;
         }
         Json::OverwriteWhatFits(block.substr(nameEnd + NameEnd.size()), Value::Of(config),
