@@ -559,6 +559,26 @@ TEST_F(DebugTools, EachKindOfBudgetIsReportedOnce) {
                             "prefab Tree count is 3 excedes budget 2. Performance problems inbound"));
 }
 
+TEST_F(DebugTools, ALongNameOrNumberIsQuotedInItsFirstHundredBytes) {
+    OpenTab("Performance");
+    const std::string name(1'000, 'N');
+    PerformanceBudgetManager::settings().prefabsBudget = {{name, 1}};
+    const std::pair<std::string, std::string> typed[] = {{name + "x", "1"}, {"cpu", name}, {name, "1"}};
+    for (const auto& [prefab, count] : typed) {
+        // Typing away a long text would take a key press for each character.
+        for (const char* field : {"PrefabName", "SimulatedCount"})
+            Shown(field).RequireComponent<InputField>().SetText("");
+        Enter("PrefabName", prefab);
+        Enter("SimulatedCount", count);
+        Press("Simulate");
+    }
+    Step();
+    const auto cut = AllOf(HasSubstr(std::string(100, 'N') + "… (9"), testing::SizeIs(testing::Lt(200)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(cut, HasSubstr("does not exist")),
+                                          AllOf(cut, HasSubstr("is not a whole number")),
+                                          AllOf(cut, HasSubstr("cannot be simulated without a template"))));
+}
+
 TEST_F(DebugTools, ChromaKeySwitchesObjectsButNotThoseThePanelNeeds) {
     OpenTab("ChromaKey");
     const auto row = [](std::string_view name) {

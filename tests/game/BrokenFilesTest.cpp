@@ -186,5 +186,50 @@ TEST_F(BrokenFiles, PreferencesThatCannotBeReadAreKeptBesideThemBeforeAnyIsStore
     }
 }
 
+TEST_F(BrokenFiles, AValueTooLongIsQuotedInItsFirstHundredBytes) {
+    const std::string value(100'000, 'Q');
+    // The cut may fall in a path that holds the value.
+    const std::string cut = std::string(80, 'Q') + "… (999";
+    struct Reader {
+        std::string name;
+        std::function<void()> beforeStart, afterStart;
+    };
+    const Reader readers[] = {
+        {"a template's name in a list entry of a settings asset",
+         [&] {
+             platform.files.SetAsset("settings/DebugPanelSettings.json",
+                                     R"({"itemViews": [")" + value + "\"]}");
+         }},
+        {"a key of a settings asset",
+         [&] { platform.files.SetAsset("settings/FrameRateSettings.json", "{\"" + value + "\": 1}"); }},
+        {"a sprite's name in a settings asset",
+         [&] {
+             platform.files.SetAsset("settings/TouchSettings.json", R"({"picNormal": ")" + value + "\"}");
+         }},
+        {"a preference of the wrong name",
+         [&] {
+             platform.files.contents[preferences] =
+                 R"([{"key":"PlayerHighlightType","text":")" + value + "\"}]";
+         }},
+        {"a block's name in the balance text",
+         {},
+         [&] {
+             platform.clipboard.content = value + ":\n{}\n\n";
+             ConfigExportImport::Paste();
+         }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        StartWith(reader.beforeStart ? reader.beforeStart : [] {});
+        if (reader.afterStart)
+            reader.afterStart();
+        ExpectPlayable();
+        EXPECT_THAT(messages, testing::Contains(HasSubstr(cut)));
+        EXPECT_THAT(messages, testing::Each(testing::SizeIs(testing::Lt(400))));
+        messages.clear();
+        TakeErrors();
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <sanitizer/lsan_interface.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
@@ -220,9 +221,65 @@ TEST(RealFiles, ContentComesBackAndFailuresNameThePath) {
     EXPECT_EQ(files.Read(path), bytes);
     EXPECT_THAT([&] { files.Read(folder); }, ThrowsMessage<IoError>(HasSubstr(folder)));
     EXPECT_THAT([&] { files.Write("/dev/full", "x"); }, ThrowsMessage<IoError>(HasSubstr("/dev/full")));
+    // A name that no file can have comes from outside, and is quoted in its first hundred bytes.
+    EXPECT_THAT([&] { files.Read(folder + "/" + std::string(100'000, 'n')); },
+                ThrowsMessage<IoError>(testing::AllOf(HasSubstr("nnn… (99"), HasSubstr("File name too long"),
+                                                      testing::SizeIs(testing::Lt(200)))));
     files.Remove(path);
     files.Remove(path);
     EXPECT_TRUE(std::filesystem::remove(folder));
+}
+
+/// The message of the IoError that `action` throws, or nothing.
+std::string IoFailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const IoError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+/// Runs `action` while files may grow to only `bytes`: a write past that stops part-way, as on a full disk.
+/// Nothing is checked inside, as the test's own output may be going to a file.
+std::string IoFailureWithFilesLimitedTo(rlim_t bytes, const std::function<void()>& action) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit limited{.rlim_cur = bytes, .rlim_max = usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    std::string failure = IoFailureOf(action);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    return failure;
+}
+
+TEST(RealFiles, AWriteThatFailsTakesItsTemporaryAwayAndNamesWhatItCouldNotWrite) {
+    std::string folder = std::filesystem::temp_directory_path() / "tarquen-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    PosixFiles files(folder, folder);
+    const std::string path = folder + "/Preferences.json";
+    const std::string bytes(60'000, 'x');
+    const auto leftOver = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        return names;
+    };
+
+    files.WriteSafely(path, "old");
+    const std::string full = IoFailureWithFilesLimitedTo(4096, [&] { files.WriteSafely(path, bytes); });
+    EXPECT_THAT(full, HasSubstr("cannot write " + path));
+    EXPECT_THAT(leftOver(), ElementsAre("Preferences.json"));
+    EXPECT_EQ(files.Read(path), "old");
+
+    // A folder in the way makes the rename fail, once the temporary is whole.
+    files.Remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_THAT(IoFailureOf([&] { files.WriteSafely(path, bytes); }), HasSubstr("cannot rename " + path));
+    EXPECT_THAT(leftOver(), ElementsAre("Preferences.json"));
+
+    EXPECT_TRUE(std::filesystem::remove_all(folder));
 }
 
 } // namespace

@@ -60,6 +60,12 @@ TEST_F(Haptics, AmplitudesNeedAmplitudeControl) {
     }
 }
 
+TEST(VibrationPatterns, ABadDurationIsQuotedInItsFirstHundredBytes) {
+    EXPECT_THAT([] { AndroidVibration::ParsePattern("10, " + std::string(1'000, '5') + "x"); },
+                testing::ThrowsMessage<FormatError>(
+                    testing::AllOf(HasSubstr("is not a duration"), testing::SizeIs(testing::Lt(200)))));
+}
+
 TEST_F(Haptics, SwitchingOffLastsAcrossRuns) {
     StartOn(RuntimePlatform::Linux, {});
     Haptic::SetOn(false);

@@ -67,6 +67,9 @@ TEST_F(CrossMarketing, AMalformedTableKeepsTheRowsBeforeTheFault) {
     EXPECT_THROW(Import(good + "2,A,a,b,c,True,Yes"), FormatError);
     EXPECT_EQ(apps.size(), 3u);
     EXPECT_EQ(flags.size(), 3u);
+    // A long cell is quoted in its first hundred bytes.
+    EXPECT_THAT([&] { Import("\n" + std::string(1'000, '9') + "x,A,a,b,c,True,True"); },
+                testing::ThrowsMessage<FormatError>(testing::SizeIs(testing::Lt(200))));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/balance/ConfigExportImport.h"
 #include "core/build/BuildMode.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -55,7 +56,7 @@ void BalanceSettingsBase::ImportWhenAllRegistered(std::string& loadedText) {
 
 void BalanceSettingsBase::ReportBadValue(std::string_view name, std::string_view value,
                                          std::string_view replacement) const {
-    Log::Error("{0}.{1} cannot be {2}; {3} is used instead", type().name, name, value, replacement);
+    Log::Error("{0}.{1} cannot be {2}; {3} is used instead", type().name, name, Excerpt(value), replacement);
 }
 
 } // namespace VantorelTools

@@ -1,5 +1,6 @@
 #include "core/balance/ConfigExportImport.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/ports/Files.h"
 #include "engine/resources/Json.h"
@@ -49,8 +50,8 @@ void ApplyBlock(std::string_view block, BalanceSettingsBase& config) {
         if (!name)
             throw FormatError("it does not start with a name and a colon");
         if (*name != config.type().name) {
-            Log::Error("the balance text's block {0} is not applied to {1}, which stands at its place", *name,
-                       config.type().name);
+            Log::Error("the balance text's block {0} is not applied to {1}, which stands at its place",
+                       Excerpt(*name), config.type().name);
             return;
         }
         Json::OverwriteWhatFits(block.substr(block.find(NameEnd) + NameEnd.size()), Value::Of(config),
@@ -111,7 +112,7 @@ void ConfigExportImport::Import(std::string_view text, std::string_view source) 
     for (std::size_t at = configs.size(); at < blocks.size(); ++at) {
         const std::optional<std::string_view> name = NameOf(blocks[at]);
         Log::Error("the balance text's block {0} is not applied, as no configuration stands at its place",
-                   name ? std::string(*name) : fmt::format("number {0}", at + 1));
+                   name ? Excerpt(*name) : fmt::format("number {0}", at + 1));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "debug_tools/panel/ParseNumber.h"
 #include "debug_tools/performance/PerformanceBudgetManager.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "utils/math/Numbers.h"
 #include "utils/text/ShownText.h"
@@ -58,7 +59,7 @@ void PerformanceBudgetDebugView::OnApplySimulatedCountPressed() {
     if (NamesProcessor(name))
         settings().CPUPerformanceSimulatedSpending = count;
     else if (row == settings().prefabsBudget.end())
-        return Log::Error("prefab {0} does not exist", name);
+        return Log::Error("prefab {0} does not exist", Excerpt(name));
     else if (count < 0 || count > MaxSimulatedCount)
         return Log::Error("{0} copies cannot be simulated; the most is {1}", count, MaxSimulatedCount);
     else

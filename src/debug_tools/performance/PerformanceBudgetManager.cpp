@@ -2,6 +2,7 @@
 
 #include "core/build/BuildMode.h"
 #include "engine/app/Time.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "utils/Collections.h"
@@ -130,7 +131,7 @@ void PerformanceBudgetManager::Simulate(const PerformancePrefabBudget& row) {
     const Camera* camera = Camera::main();
     while (std::ssize(copies) < row.simulatedCount) {
         if (!prefab || !camera)
-            return Log::Error("prefab {0} cannot be simulated without {1}", row.prefabName,
+            return Log::Error("prefab {0} cannot be simulated without {1}", Excerpt(row.prefabName),
                               prefab ? "a main camera" : "a template");
         copies.emplace_back(Instantiate(*prefab, &camera->object()));
     }

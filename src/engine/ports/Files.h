@@ -42,7 +42,7 @@ public:
     virtual void Remove(const std::string& path) = 0;
 
     /// Replaces a file so that, whenever the process or the power fails, it holds either the old content
-    /// or the new.
+    /// or the new. A write that fails leaves the old file and takes its temporary `<path>~` away.
     void WriteSafely(const std::string& path, std::string_view bytes);
 
     /// Keeps the bytes of a file that could not be read beside it, under the first free name

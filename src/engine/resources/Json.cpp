@@ -1,6 +1,7 @@
 #include "engine/resources/Json.h"
 
 #include "engine/base/Errors.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Templates.h"
 
@@ -220,7 +221,7 @@ private:
             const bool known = std::ranges::any_of(
                 fields, [&](const Member* field) { return field->name == key && Serialized(*field); });
             if (!known)
-                Log::Warning("{0}: {1} matches no field and is passed over", *_source, PlaceOf(key));
+                Log::Warning("{0}: {1} matches no field and is passed over", *_source, PlaceOf(Excerpt(key)));
         }
     }
 
@@ -271,7 +272,7 @@ private:
         if (SceneObject* root = Templates::Load(name))
             reference = RefBase(FindTarget(*root, target.type().pointerId));
         if (!reference)
-            Fail("the name of a template of the right kind, not " + name);
+            Fail("the name of a template of the right kind, not " + Excerpt(name));
     }
 
     static Object* FindTarget(SceneObject& root, const std::string& pointerId) {

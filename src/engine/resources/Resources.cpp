@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/base/Static.h"
 #include "engine/ports/Files.h"
@@ -42,7 +43,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
     try {
         return ports().files->Read(ports().files->assetsFolder() + "/" + path);
     } catch (const IoError& error) {
-        Log::Error("the asset {0} cannot be read: {1}", path, error.what());
+        Log::Error("the asset {0} cannot be read: {1}", Excerpt(path), error.what());
         return std::nullopt;
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/PosixFiles.h"
 
+#include "engine/base/Excerpt.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,7 +15,10 @@ namespace Engine {
 namespace {
 
 [[noreturn]] void Fail(std::string_view verb, const std::string& path) {
-    throw IoError("cannot {} {}: {}", verb, path, std::strerror(errno));
+    const int error = errno;
+    // A path too long for any file is no file of ours but a name from outside, such as a settings asset's.
+    throw IoError("cannot {} {}: {}", verb, error == ENAMETOOLONG ? Excerpt(path) : path,
+                  std::strerror(error));
 }
 
 class OpenFile {

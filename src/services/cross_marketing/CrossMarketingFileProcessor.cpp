@@ -1,5 +1,6 @@
 #include "services/cross_marketing/CrossMarketingFileProcessor.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/ports/Files.h"
 #include "utils/Collections.h"
 #include "utils/scene/Authoring.h"
@@ -17,7 +18,7 @@ namespace {
 int ParseInt(const std::string& cell) {
     int value = 0;
     if (!StringUtils::TryParse(cell, value))
-        throw FormatError("\"{0}\" is not an integer", cell);
+        throw FormatError("\"{0}\" is not an integer", Excerpt(cell));
     return value;
 }
 
@@ -27,7 +28,7 @@ bool ParseBool(const std::string& cell) {
                                   [](unsigned char c) { return std::tolower(c); });
     };
     if (!is("true") && !is("false"))
-        throw FormatError("\"{0}\" is neither True nor False", cell);
+        throw FormatError("\"{0}\" is neither True nor False", Excerpt(cell));
     return is("true");
 }
 

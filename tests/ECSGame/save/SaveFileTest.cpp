@@ -103,6 +103,7 @@ TEST_F(SaveFile, StaysWholeWhicheverFileOperationFails) {
         Serialization::SaveWorld();
         platform.files.failingOperation.reset();
         const bool failed = !TakeErrors().empty();
+        EXPECT_FALSE(files.contains(Serialization::path() + "~")) << "a temporary holds on to its space";
         ASSERT_TRUE(Load());
         EXPECT_THAT(Single<Ledger>().count, failed ? testing::AnyOf(1, 2) : testing::AnyOf(2, 2));
         if (!failed)

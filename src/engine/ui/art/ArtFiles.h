@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Errors.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -15,7 +16,7 @@ std::shared_ptr<Art> LoadArtFile(const std::string& path) {
             throw IoError("there is no such file");
         return std::make_shared<Art>(std::move(*bytes));
     } catch (const Error& error) {
-        Log::Error("the asset {0} cannot be loaded: {1}", path, error.what());
+        Log::Error("the asset {0} cannot be loaded: {1}", Excerpt(path), error.what());
         return nullptr;
     }
 }
