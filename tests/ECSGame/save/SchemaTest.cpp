@@ -98,6 +98,13 @@ TEST(Verify, NamesEachFaultWithItsPath) {
               "unknown Shop.Stranger - it is not recognized by meta(v1), value is { } in "
               "entity[0].(Shop.Stranger)\n"
               "excessive field colour in struct Shop.Item in entity[0].(Shop.Item)[1]\n");
+
+    // A value of a damaged save is quoted in part.
+    world = Shop::FirstVersionWorld();
+    world.entities[0]->components["Shop.Keeper"].Set("mood", std::string(100'000, 'Q'));
+    EXPECT_EQ(world.Verify().errors, std::string(100, 'Q') +
+                                         "… (99900 bytes more) is not a value of enum "
+                                         "Shop.Mood [Calm,Sulky] in entity[0].(Shop.Keeper).mood\n");
 }
 
 } // namespace

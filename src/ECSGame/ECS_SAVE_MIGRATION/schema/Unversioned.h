@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Errors.h"
+#include "engine/base/Excerpt.h"
 #include "engine/reflection/Decimal.h"
 #include "engine/reflection/Value.h"
 #include "utils/Framework.h"
@@ -63,7 +64,8 @@ public:
     const T& As() const {
         if (const T* value = TryAs<T>())
             return *value;
-        throw CastError("the saved {0} {1} is not of the kind it is taken for", typeName(), ToString());
+        throw CastError("the saved {0} {1} is not of the kind it is taken for", typeName(),
+                        Excerpt(ToString()));
     }
 
     template <class T>

@@ -1,6 +1,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/world/UnversioningConverter.h"
 
 #include "ECSGame/ECS_SAVE_MIGRATION/schema/WorldMetaDataUtils.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Static.h"
 #include "engine/entities/World.h"
 #include "utils/Collections.h"
@@ -44,7 +45,7 @@ Value RestoreEnum(const std::string& text, const Type& type) {
     const Enumerator* named = type.FindEnumerator(text);
     int number = 0;
     if (!named && !StringUtils::TryParse(text, number))
-        throw FormatError("{0} is not a value of {1}", text, type.fullName);
+        throw FormatError("{0} is not a value of {1}", Excerpt(text), type.fullName);
     Value value = type.Create();
     value.SetEnumNumber(named ? named->value : number);
     return value;
@@ -74,7 +75,7 @@ bool RestoreFields(const UnversionedStruct& stored, const Value& component) {
             field->Set(component, value);
         } else {
             Log::Error("value {0} of field {1} of component {2} cant be converted to versioned",
-                       storedField->ToString(), field->name, name);
+                       Excerpt(storedField->ToString()), field->name, name);
             valid = false;
         }
     }
@@ -148,7 +149,7 @@ bool UnversionedToVersioned(const UnversionedWorldData& unversionedWorld) {
 Value UnversionedToVersioned(const Unversioned& unversionedValue, const std::string& typeFullName) {
     const Type* type = GetType(typeFullName);
     if (!type) {
-        Log::Error("Cant version {0}, type = {1}", unversionedValue.ToString(), typeFullName);
+        Log::Error("Cant version {0}, type = {1}", Excerpt(unversionedValue.ToString()), typeFullName);
         return {};
     }
     if (GetPrimitiveType(*type))

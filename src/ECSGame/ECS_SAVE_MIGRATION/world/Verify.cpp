@@ -1,6 +1,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/schema/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/world/UnversionedWorldData.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/world/UnversioningConverter.h"
+#include "engine/base/Excerpt.h"
 #include "utils/Collections.h"
 
 #include <fmt/ranges.h>
@@ -25,7 +26,7 @@ public:
             CheckStruct(value, *entry, path);
         } else {
             Report("unknown {0} - it is not recognized by meta(v{1}), value is {2} in {3}", type,
-                   _meta.version, value.ToString(), path);
+                   _meta.version, Excerpt(value.ToString()), path);
         }
     }
 
@@ -34,9 +35,9 @@ private:
         const auto* name = value.TryAs<std::string>();
         if (!name) {
             Report("enum {0} value have to be unversioned as string but its {1} instead, value = {2} in {3}",
-                   entry.fullName, value.typeName(), value.ToString(), path);
+                   entry.fullName, value.typeName(), Excerpt(value.ToString()), path);
         } else if (!entry.Has(*name)) {
-            Report("{0} is not a value of enum {1} [{2}] in {3}", *name, entry.fullName,
+            Report("{0} is not a value of enum {1} [{2}] in {3}", Excerpt(*name), entry.fullName,
                    fmt::join(entry.values, ","), path);
         }
     }
@@ -47,7 +48,7 @@ private:
         if (!held) {
             return Report("struct {0} value have to be unversioned as Dictionary<string, object> but its {1} "
                           "instead, value = {2} in {3}",
-                          entry.fullName, value.typeName(), value.ToString(), path);
+                          entry.fullName, value.typeName(), Excerpt(value.ToString()), path);
         }
         for (const FieldMetaData& field : entry.fields) {
             if (!held->Find(field.name))
