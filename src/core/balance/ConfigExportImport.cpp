@@ -36,25 +36,31 @@ std::vector<std::string> Blocks(std::string_view text) {
     return blocks;
 }
 
-/// The name that heads a block, if it has one.
-std::optional<std::string_view> NameOf(std::string_view block) {
+/// A block as its name and, after the colon, its values.
+struct BlockParts {
+    std::string_view name;
+    std::string_view values;
+};
+
+/// Nothing for a block that is not headed by a name and a colon.
+std::optional<BlockParts> Parts(std::string_view block) {
     const std::size_t nameEnd = block.find(NameEnd);
     if (nameEnd == std::string_view::npos)
         return std::nullopt;
-    return StringUtils::Trim(block.substr(0, nameEnd));
+    return BlockParts{StringUtils::Trim(block.substr(0, nameEnd)), block.substr(nameEnd + NameEnd.size())};
 }
 
 void ApplyBlock(std::string_view block, BalanceSettingsBase& config) {
     try {
-        const std::optional<std::string_view> name = NameOf(block);
-        if (!name)
+        const std::optional<BlockParts> parts = Parts(block);
+        if (!parts)
             throw FormatError("it does not start with a name and a colon");
-        if (*name != config.type().name) {
+        if (parts->name != config.type().name) {
             Log::Error("the balance text's block {0} is not applied to {1}, which stands at its place",
-                       Excerpt(*name), config.type().name);
+                       Excerpt(parts->name), config.type().name);
             return;
         }
-        Json::OverwriteWhatFits(block.substr(block.find(NameEnd) + NameEnd.size()), Value::Of(config),
+        Json::OverwriteWhatFits(parts->values, Value::Of(config),
                                 fmt::format("the balance text for {0}", config.type().name));
     } catch (const FormatError& error) {
         Log::Error("the balance text for {0} is ignored: {1}", config.type().name, error.what());
@@ -110,9 +116,9 @@ void ConfigExportImport::Import(std::string_view text, std::string_view source) 
             ApplyBlock(blocks[at], *config);
     }
     for (std::size_t at = configs.size(); at < blocks.size(); ++at) {
-        const std::optional<std::string_view> name = NameOf(blocks[at]);
+        const std::optional<BlockParts> parts = Parts(blocks[at]);
         Log::Error("the balance text's block {0} is not applied, as no configuration stands at its place",
-                   name ? Excerpt(*name) : fmt::format("number {0}", at + 1));
+                   parts ? Excerpt(parts->name) : fmt::format("number {0}", at + 1));
     }
 }
 
