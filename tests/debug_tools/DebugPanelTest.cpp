@@ -385,6 +385,12 @@ TEST_F(DebugTools, AValueEditedInConfigAndSavedIsInForceAfterARestart) {
                                                 name, typed, inForce)));
         }
     }
+    // A long entry is quoted in its first hundred bytes, and the quote closes before what is left out.
+    Enter("segmentWidth/Value", std::string(150, '7'));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(fmt::format("GeneralConfig.segmentWidth cannot be \"{0}…\" (50 bytes "
+                                        "more); 1 is used instead",
+                                        std::string(100, '7'))));
     Tap("BalanceText/Save");
 
     Restart();
@@ -405,7 +411,7 @@ TEST_F(DebugTools, ConfigRowsFollowAPastedTextEvenWhenItsListsAreShorter) {
     EXPECT_EQ(FieldText("basicSpeed/Value"), "9");
     EXPECT_EQ(Shown("Config/General").GetComponentsInChildren<Toggle>().size(), 12);
 
-    platform.clipboard.content = "\xFF{[\n\n";
+    platform.clipboard.content = "{[\n\n";
     Tap("BalanceText/Paste");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("GeneralConfig is ignored")));
 }
@@ -573,7 +579,8 @@ TEST_F(DebugTools, ALongNameOrNumberIsQuotedInItsFirstHundredBytes) {
         Press("Simulate");
     }
     Step();
-    const auto cut = AllOf(HasSubstr(std::string(100, 'N') + "… (9"), testing::SizeIs(testing::Lt(200)));
+    const auto cut = AllOf(HasSubstr(std::string(100, 'N') + "…"), HasSubstr(" bytes more)"),
+                           testing::SizeIs(testing::Lt(200)));
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(cut, HasSubstr("does not exist")),
                                           AllOf(cut, HasSubstr("is not a whole number")),
                                           AllOf(cut, HasSubstr("cannot be simulated without a template"))));

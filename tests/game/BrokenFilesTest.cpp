@@ -188,8 +188,9 @@ TEST_F(BrokenFiles, PreferencesThatCannotBeReadAreKeptBesideThemBeforeAnyIsStore
 
 TEST_F(BrokenFiles, AValueTooLongIsQuotedInItsFirstHundredBytes) {
     const std::string value(100'000, 'Q');
-    // The cut may fall in a path that holds the value.
-    const std::string cut = std::string(80, 'Q') + "… (999";
+    // The cut may fall in a path that holds the value, and a quote closes before the bytes left out.
+    const auto cut = testing::AnyOf(HasSubstr(std::string(80, 'Q') + "… (999"),
+                                    HasSubstr(std::string(80, 'Q') + "…\" (999"));
     struct Reader {
         std::string name;
         std::function<void()> beforeStart, afterStart;
@@ -224,7 +225,7 @@ TEST_F(BrokenFiles, AValueTooLongIsQuotedInItsFirstHundredBytes) {
         if (reader.afterStart)
             reader.afterStart();
         ExpectPlayable();
-        EXPECT_THAT(messages, testing::Contains(HasSubstr(cut)));
+        EXPECT_THAT(messages, testing::Contains(cut));
         EXPECT_THAT(messages, testing::Each(testing::SizeIs(testing::Lt(400))));
         messages.clear();
         TakeErrors();

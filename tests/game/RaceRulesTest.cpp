@@ -283,6 +283,11 @@ TEST_F(RaceRules, StartLoadAndPasteReadABalanceTextAlikeWhateverItsLineEnds) {
         {"after a byte order mark", "\xEF\xBB\xBF" + edited},
         {"with a blank line more after each block", StringUtils::Replace(edited, "\n\n", "\n\n\n")},
         {"without a blank line after the last block", edited.substr(0, edited.size() - 1)},
+        {"with lone carriage returns", StringUtils::Replace(edited, "\n", "\r")},
+        {"after two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + edited},
+        {"with blank lines inside a block, as a pretty printer lays out JSON",
+         StringUtils::Replace(StringUtils::Replace(edited, ",\"segmentWidth\"", ",\n\n  \"segmentWidth\""),
+                              "{\"percentsPerLevelMin\"", "{\n\n \r\n\t\"percentsPerLevelMin\"")},
     };
     const std::string path = ConfigExportImport::path();
     const std::pair<const char*, std::function<void(const std::string&)>> readers[] = {
@@ -313,6 +318,66 @@ TEST_F(RaceRules, StartLoadAndPasteReadABalanceTextAlikeWhateverItsLineEnds) {
             EXPECT_THAT(TakeErrors(), ElementsAre());
         }
     }
+}
+
+TEST_F(RaceRules, ATextFarOffFromABalanceTextIsNamedInAFewPrintableLines) {
+    StartGame();
+    const std::string original = ConfigExportImport::Export();
+    const std::string path = ConfigExportImport::path();
+    std::string utf16;
+    for (const char c : original)
+        utf16.append({c, '\0'});
+    const std::pair<std::string, std::string> refused[] = {
+        {"\xFF\xFE" + utf16, "is UTF-16 text, not UTF-8"},
+        {utf16, "is not UTF-8 text (byte 2 is \\x00)"},
+        {StringUtils::Replace(original, "}\n\nMoneyConfig", std::string("}\n\0\nMoneyConfig", 15)),
+         fmt::format("is not UTF-8 text (byte {0} is \\x00)", original.find("}\n\nMoneyConfig") + 3)},
+        {original + "\xC3(", fmt::format("is not UTF-8 text (byte {0} is \\xc3)", original.size() + 1)},
+    };
+    for (const auto& [text, why] : refused) {
+        platform.files.contents[path] = text;
+        Restart();
+        ConfigExportImport::Load();
+        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("{0} is not applied at start: it {1}", path, why),
+                                              fmt::format("nothing is imported: {0} {1}", path, why)));
+    }
+
+    // Whatever a text holds past the last configuration takes one line, and each quote one printable line.
+    std::string noise = StringUtils::Replace(original, "GeneralConfig:\n{", R"(GeneralConfig:
+{"\u001b]0;x\u0007\n":1,)");
+    for (int block = 0; block < 172; ++block)
+        noise += fmt::format("Noise{0}:\n\x1b[2J{{}}\n", block);
+    platform.clipboard.content = noise;
+    ConfigExportImport::Paste();
+    EXPECT_THAT(messages,
+                testing::Contains("the balance text for GeneralConfig: \\x1b]0;x\\x07\\x0a matches no "
+                                  "field and is passed over"));
+    platform.files.contents[path] = original + "Noise:\n{}\n";
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre("the balance text's blocks past the last configuration are not "
+                                          "applied: Noise0 and 171 blocks more",
+                                          "/data/SaveBalance.dat is not applied at start: it holds 7 blocks, "
+                                          "and 6 are needed, one for each configuration"));
+    platform.files.contents[path] = "GeneralConfig:\n{}\n";
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it holds 1 block, and 6 are needed")));
+}
+
+TEST_F(RaceRules, ABalanceFileThatCannotBeReadOrWrittenIsNamedInALine) {
+    StartGame();
+    const std::function<void()> uses[] = {ConfigExportImport::Load, ConfigExportImport::Save,
+                                          ConfigExportImport::ClearSave};
+    platform.files.contents[ConfigExportImport::path()] = ConfigExportImport::Export();
+    for (const std::function<void()>& use : uses) {
+        platform.files.operations = 0;
+        platform.files.failingOperation = 0;
+        use();
+    }
+    platform.files.failingOperation.reset();
+    const std::string failed = "the disk failed at /data/SaveBalance.dat";
+    EXPECT_THAT(TakeErrors(), ElementsAre("the balance text could not be read: " + failed,
+                                          "the balance text could not be saved: " + failed + "~",
+                                          "the saved balance text could not be deleted: " + failed));
 }
 
 TEST_F(RaceRules, ABalanceTextLandsOnlyOnTheConfigurationsThatItNames) {

@@ -105,6 +105,11 @@ TEST(StringUtils, Lines) {
     EXPECT_EQ(GetLineWithCharInd("żż\r\nab\r\nc", 4), "ab");
     EXPECT_EQ(ReplaceLineWith("one\ntwo\nthree", "w", "2"), "one\n2\nthree");
     EXPECT_THROW(ReplaceLineWith("one", "x", "2"), ArgumentError);
+    // LF, CRLF and a lone CR each end one line; a CR then a LF a little later are two ends.
+    using Split = std::vector<std::string_view>;
+    EXPECT_EQ(Lines("a\nb\r\nc\rd\r\re"), (Split{"a", "b", "c", "d", "", "e"}));
+    EXPECT_EQ(Lines("a\n\r\n"), (Split{"a", "", ""}));
+    EXPECT_EQ(Lines(""), Split{""});
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "core/balance/ConfigExportImport.h"
 #include "core/build/BuildMode.h"
-#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -44,19 +43,12 @@ void BalanceSettingsBase::ImportWhenAllRegistered(std::string& loadedText) {
             return;
         loadedText = std::move(*file);
     }
-    const int held = ConfigExportImport::GetConfigsCount(loadedText);
-    const int needed = static_cast<int>(ConfigExportImport::GetBalanceSettings().size());
-    if (held == needed)
-        ConfigExportImport::Import(loadedText, ConfigExportImport::path());
-    else
-        Log::Error("{0} is not applied at start: it holds {1} blocks, and {2} are needed, one for each "
-                   "configuration",
-                   ConfigExportImport::path(), held, needed);
+    ConfigExportImport::ImportAtStart(loadedText);
 }
 
 void BalanceSettingsBase::ReportBadValue(std::string_view name, std::string_view value,
                                          std::string_view replacement) const {
-    Log::Error("{0}.{1} cannot be {2}; {3} is used instead", type().name, name, Excerpt(value), replacement);
+    Log::Error("{0}.{1} cannot be {2}; {3} is used instead", type().name, name, value, replacement);
 }
 
 } // namespace VantorelTools

@@ -30,7 +30,8 @@ public:
 
     int executionOrder() const override { return ExecutionOrder::BeforeRoot; }
 
-    /// Logs that `name` cannot be `value`, and what it is instead.
+    /// Logs that `name` cannot be `value`, and what it is instead. `value` is logged as it stands, so a text
+    /// from outside comes quoted (Engine::Quote).
     void ReportBadValue(std::string_view name, std::string_view value, std::string_view replacement) const;
 
 protected:

@@ -7,8 +7,9 @@ namespace VantorelTools {
 
 /// The balance text: every balance configuration as its class name, a colon, a line of JSON and an empty
 /// line. It travels through a file in the data folder or through the clipboard. Failures are logged. It is
-/// read alike from either: a byte order mark, carriage returns and blank lines before, between or after the
-/// blocks change nothing.
+/// read alike from either and at start: a block runs from a line that holds a name and a colon to the next
+/// such line, lines may end in LF, CRLF or a lone CR, and byte order marks before it and blank lines
+/// anywhere change nothing. A text that is not UTF-8, or holds a NUL, is refused whole.
 class ConfigExportImport : public Component {
 public:
     /// Switches for authoring tools; a running game ignores them.
@@ -31,6 +32,9 @@ public:
     /// passed over with an error, as is each block past the last configuration. `source` names where the
     /// text comes from when it holds no block.
     static void Import(std::string_view text, std::string_view source = "the text");
+    /// Applies a text that the debug panel saved, as the game starts, only when it holds one block for each
+    /// configuration; otherwise logs why it is not applied.
+    static void ImportAtStart(std::string_view text);
     /// Raised after each configuration that an import has changed.
     static Event<>& onImported();
 

@@ -59,7 +59,7 @@ class EnumInPrefs final : public InPrefs<T> {
         const std::string name = Preferences::GetString(this->key);
         if (const std::optional<T> parsed = ParseEnum<T>(name))
             return *parsed;
-        throw FormatError("the preference {0} holds \"{1}\", which is no {2}", this->key, Excerpt(name),
+        throw FormatError("the preference {0} holds {1}, which is no {2}", this->key, Quote(name),
                           TypeOf<T>().name);
     }
 

@@ -1,5 +1,6 @@
 #include "debug_tools/config/DebugPanelConfigEditor.h"
 
+#include "engine/base/Excerpt.h"
 #include "utils/reflection/MemberAccess.h"
 #include "utils/scene/Hierarchy.h"
 
@@ -145,7 +146,7 @@ void ConfigEditorFromMonoBeh::OnValueEdited() {
 
 void ConfigEditorFromMonoBeh::OnValueRefused(std::string_view field, std::string_view typed,
                                              std::string_view inForce) {
-    config->ReportBadValue(field, fmt::format("\"{0}\"", typed), inForce);
+    config->ReportBadValue(field, Quote(typed), inForce);
 }
 
 } // namespace VantorelTools

@@ -21,7 +21,7 @@ template <class Number>
 Number ParseNumber(std::string_view text) {
     if (const std::optional<Number> number = TypedNumber<Number>(text))
         return *number;
-    throw FormatError("\"{0}\" is not a {1}number", Excerpt(text), std::integral<Number> ? "whole " : "");
+    throw FormatError("{0} is not a {1}number", Quote(text), std::integral<Number> ? "whole " : "");
 }
 
 } // namespace VantorelTools

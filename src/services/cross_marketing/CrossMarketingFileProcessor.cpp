@@ -18,7 +18,7 @@ namespace {
 int ParseInt(const std::string& cell) {
     int value = 0;
     if (!StringUtils::TryParse(cell, value))
-        throw FormatError("\"{0}\" is not an integer", Excerpt(cell));
+        throw FormatError("{0} is not an integer", Quote(cell));
     return value;
 }
 
@@ -28,7 +28,7 @@ bool ParseBool(const std::string& cell) {
                                   [](unsigned char c) { return std::tolower(c); });
     };
     if (!is("true") && !is("false"))
-        throw FormatError("\"{0}\" is neither True nor False", Excerpt(cell));
+        throw FormatError("{0} is neither True nor False", Quote(cell));
     return is("true");
 }
 

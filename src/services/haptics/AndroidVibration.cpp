@@ -134,7 +134,7 @@ Vibration::Pattern ParsePattern(std::string_view text) {
     for (const std::string_view piece : StringUtils::Split(text, ',')) {
         int milliseconds = 0;
         if (!StringUtils::TryParse(piece, milliseconds) || milliseconds < 0)
-            throw FormatError("\"{0}\" is not a duration", Excerpt(piece));
+            throw FormatError("{0} is not a duration", Quote(piece));
         pattern.durations.push_back(milliseconds);
     }
     return pattern;

@@ -73,6 +73,8 @@ std::string ReplaceLineWith(std::string_view s, std::string_view text, std::stri
 std::string ReplaceLineWith(std::string_view s, std::string_view text,
                             const std::function<std::string(const std::string&)>& replaceLine);
 
+/// The lines of a text whose lines may end in LF, CRLF or a lone CR, without their ends.
+std::vector<std::string_view> Lines(std::string_view text);
 std::string WithLineEndings(std::string_view text, std::string_view lineEndings);
 std::string ToLf(std::string_view text);
 std::string ToCrLf(std::string_view text);

@@ -59,6 +59,17 @@ std::string WithLineEndings(std::string_view text, std::string_view lineEndings)
     return fmt::to_string(fmt::join(lines, lineEndings));
 }
 
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t end; (end = text.find_first_of("\r\n")) != text.npos;) {
+        lines.push_back(text.substr(0, end));
+        const bool crLf = text.substr(end, 2) == "\r\n";
+        text.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    lines.push_back(text);
+    return lines;
+}
+
 std::string ToLf(std::string_view text) {
     return Replace(text, "\r", "");
 }

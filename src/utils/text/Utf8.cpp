@@ -29,6 +29,18 @@ std::u32string Decode(std::string_view text) {
     return characters;
 }
 
+std::optional<std::size_t> FirstInvalidByte(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        utf8proc_int32_t character = 0;
+        const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+                                           std::ssize(text) - static_cast<std::ptrdiff_t>(at), &character);
+        if (size <= 0)
+            return at;
+        at += static_cast<std::size_t>(size);
+    }
+    return std::nullopt;
+}
+
 std::string Encode(char32_t character) {
     const auto codePoint = static_cast<utf8proc_int32_t>(character);
     if (!utf8proc_codepoint_valid(codePoint))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ char32_t TakeFirst(std::string_view& text);
 std::string_view Prefix(std::string_view text, int count);
 
 std::u32string Decode(std::string_view text);
+
+/// Where the first byte that starts no valid character stands, if one does.
+std::optional<std::size_t> FirstInvalidByte(std::string_view text);
 
 /// Throws RangeError for a number that is no code point.
 std::string Encode(char32_t character);
