@@ -20,8 +20,7 @@ SkinsController::ViewConfigs TarquenMoneySkinController::viewConfigs() const {
 }
 
 int TarquenMoneySkinController::GetSkinPrice(int unlockedSkinsCount) const {
-    const TarquenMoneySkinConfig& config = *TarquenMoneySkinConfig::instance();
-    return Utils::TruncateToInt(config.priceBase + config.priceMul * (unlockedSkinsCount - 1.0));
+    return TarquenMoneySkinConfig::instance()->SkinPrice(unlockedSkinsCount);
 }
 
 } // namespace Tarquen

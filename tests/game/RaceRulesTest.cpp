@@ -154,6 +154,13 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
         {R"({"type":0,"speedCoef":1,"allowed":true},)", "", "playerTypes.Runner cannot be without Road"},
         {R"("minSegmentLength":4)", R"("minSegmentLength":9)", "minSegmentLength cannot be 9"},
         {R"("incLevelLength":1)", R"("incLevelLength":2000000000)", "incLevelLength"},
+        {R"("incLevelLength":1)", R"("incLevelLength":-1)",
+         "LevelGeneratorConfig.incLevelLength cannot be -1; 0 is used instead"},
+        {R"("startLevelLength":42)", R"("startLevelLength":0)",
+         "LevelGeneratorConfig.startLevelLength cannot be 0; 1 is used instead"},
+        // The eighth skin of the nine, the last that can be bought, still costs 3.
+        {R"("priceBase":100,"priceMul":180)", R"("priceBase":10,"priceMul":-1000)",
+         "TarquenMoneySkinConfig.priceMul cannot be -1000; -1 is used instead"},
         {R"("priceBase":100)", R"("priceBase":])", "TarquenMoneySkinConfig is ignored"},
         {R"("levelWinMoneyBase":20,"levelWinMoneyCoef":5)",
          R"("levelWinMoneyBase":10,"levelWinMoneyCoef":-20)",
@@ -182,6 +189,19 @@ TEST_F(RaceRules, SenselessBalanceValuesAreNamedOnceAndReplaced) {
     money.levelWinMoneyBase = 10;
     money.levelWinMoneyCoef = -20;
     EXPECT_EQ(money.LevelWinMoney(1), 0);
+    TarquenMoneySkinConfig& prices = *TarquenMoneySkinConfig::instance();
+    prices.priceBase = 10;
+    prices.priceMul = -1000;
+    EXPECT_EQ(skins().GetSkinPrice(3), 0);
+
+    // With no skin to start with, the first costs the base less one step.
+    TarquenMoneySkinsViewConfig::instance()->skins.front().startUnlocked = false;
+    prices.priceBase = 100;
+    prices.priceMul = 180;
+    prices.Validate();
+    EXPECT_EQ(prices.priceMul, 100);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("TarquenMoneySkinConfig.priceMul cannot be 180; 100 is used instead"));
 }
 
 TEST_F(RaceRules, OneBadBalanceValueCostsNoOtherValueOfItsBlock) {

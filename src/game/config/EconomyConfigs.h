@@ -49,7 +49,11 @@ public:
     /// Added for each skin bought.
     int priceMul = 2;
 
-    void Validate() override { KeepWithin("priceBase", priceBase, 0, std::numeric_limits<int>::max()); }
+    /// What the next skin costs a player who owns that many; never less than nothing.
+    int SkinPrice(int unlockedSkinsCount) const;
+
+    /// Refuses what would make a skin of the game's list cost less than nothing.
+    void Validate() override;
 
     BOOST_DESCRIBE_CLASS(TarquenMoneySkinConfig, (BalanceSettings<TarquenMoneySkinConfig>),
                          (priceBase, priceMul), (), ())

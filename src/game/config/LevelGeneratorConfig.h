@@ -3,6 +3,8 @@
 #include "core/balance/BalanceSettings.h"
 #include "game/Tarquen.h"
 
+#include <limits>
+
 namespace Tarquen {
 
 /// All in segments.
@@ -18,6 +20,11 @@ public:
     int maxSegmentLength = 5;
 
     void Validate() override {
+        KeepWithin("startLevelLength", startLevelLength, 1, MaxTrackLength);
+        // A track that shrank by even a segment a level would be gone by level MaxTrackLength, long before
+        // the last level that the game can show. Growth past the longest track is cut, and logged, where a
+        // level is made.
+        KeepWithin("incLevelLength", incLevelLength, 0, std::numeric_limits<int>::max());
         KeepWithin("maxSegmentLength", maxSegmentLength, 1, MaxTrackLength);
         KeepWithin("minSegmentLength", minSegmentLength, 1, maxSegmentLength);
     }
