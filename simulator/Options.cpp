@@ -66,19 +66,22 @@ Options Parse(int argc, char** argv) {
             options.help = true;
             return options;
         }
-        if (i + 1 >= argc)
-            throw std::invalid_argument(fmt::format("{0} needs a value; {1}", name, Usage));
-        const std::string value = argv[++i];
+        // Taken only once the option is known, so that an unknown one is called so, with or without a value.
+        const auto value = [&] {
+            if (i + 1 >= argc)
+                throw std::invalid_argument(fmt::format("{0} needs a value; {1}", name, Usage));
+            return std::string(argv[++i]);
+        };
         if (name == "--reactions")
-            options.reactions = NumbersIn(name, value);
+            options.reactions = NumbersIn(name, value());
         else if (name == "--seeds")
-            options.seeds = WholeNumber(name, value);
+            options.seeds = WholeNumber(name, value());
         else if (name == "--levels")
-            options.levels = WholeNumber(name, value);
+            options.levels = WholeNumber(name, value());
         else if (name == "--jobs")
-            options.jobs = std::max(1, WholeNumber(name, value));
+            options.jobs = std::max(1, WholeNumber(name, value()));
         else if (name == "--picture")
-            options.picture = value;
+            options.picture = value();
         else
             throw std::invalid_argument(fmt::format("unknown option {0}; {1}", name, Usage));
     }

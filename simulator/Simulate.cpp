@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
         figures.Print(std::cout);
         const std::filesystem::path picture = PicturePath(options, TARQUEN_CHECKOUT);
         WritePicture(picture, DrawPicture(figures));
-        std::cout << "\nThe picture is in " << picture.string() << ".\n";
+        std::cerr << "The picture is in " << picture.string() << ".\n";
         return figures.targetsMet() ? 0 : 2;
     } catch (const std::exception& error) {
         std::cerr << "\n" << error.what() << "\n";
