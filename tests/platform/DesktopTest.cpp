@@ -21,6 +21,7 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -314,6 +315,12 @@ TEST(RealFiles, AWriteThatFailsTakesItsTemporaryAwayAndNamesWhatItCouldNotWrite)
     std::filesystem::create_directory(path);
     EXPECT_THAT(IoFailureOf([&] { files.WriteSafely(path, bytes); }), HasSubstr("cannot rename " + path));
     EXPECT_THAT(leftOver(), ElementsAre("Preferences.json"));
+
+    // A folder in the temporary's place can be neither written nor removed: the error is the write's.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path + "~");
+    EXPECT_THAT(IoFailureOf([&] { files.WriteSafely(path, bytes); }),
+                AllOf(HasSubstr("cannot open " + path + "~"), HasSubstr("Is a directory")));
 
     EXPECT_TRUE(std::filesystem::remove_all(folder));
 }
