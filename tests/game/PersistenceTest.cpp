@@ -268,19 +268,23 @@ TEST_F(Persistence, AWinSavedByAnEarlierBuildIsJudgedByTheSaveAloneAndNotByTheBa
 }
 
 TEST_F(Persistence, AWonWorldThatShowsNoLevelIsPaidForTheLevelThatItWonAndShowsTheNext) {
-    root().levels->GoToMenu();
-    root().money->SetStartMoney(0);
-    root().levels->HideLocations();
-    First<Level>() = {Level::State::win, 3};
-    root().Save();
-    Kill();
-    Restart();
-    Step();
-    const MoneyConfig& reward = *MoneyConfig::instance();
-    EXPECT_EQ(Controller::money(), reward.levelWinMoneyBase + 2 * reward.levelWinMoneyCoef);
-    EXPECT_EQ(root().levels->currLocationInd(), 3);
-    EXPECT_EQ(root().levels->levelsPlayed(), 3);
-    EXPECT_EQ(root().levels->state(), Level::State::inMenu);
+    // A count that leaves no level before it settles the win as the first level's.
+    for (const auto& [played, won] : {std::pair{3, 2}, {INT_MIN, 0}}) {
+        SCOPED_TRACE(played);
+        root().levels->GoToMenu();
+        root().money->SetStartMoney(0);
+        root().levels->HideLocations();
+        First<Level>() = {Level::State::win, played};
+        root().Save();
+        Kill();
+        Restart();
+        Step();
+        const MoneyConfig& reward = *MoneyConfig::instance();
+        EXPECT_EQ(Controller::money(), reward.levelWinMoneyBase + won * reward.levelWinMoneyCoef);
+        EXPECT_EQ(root().levels->currLocationInd(), won + 1);
+        EXPECT_EQ(root().levels->levelsPlayed(), played);
+        EXPECT_EQ(root().levels->state(), Level::State::inMenu);
+    }
 }
 
 TEST_F(Persistence, ExtremeCountersAndUnknownSkinsCostNoProgress) {
