@@ -235,6 +235,12 @@ TEST_F(Persistence, AWinSavedByAnEarlierBuildIsPaidOnce) {
         // The first save with no level shown and the reward tripled: the win is level 3's, by the levels
         // played, as the start settles it.
         {"coins-of-a-win-tripled-showing-no-level", 135, 3},
+        // That save with the first level's reward of 20 landing: it is no reward of level 2, the one won by
+        // the levels played, so the win's 30 are paid besides it.
+        {"coins-of-the-first-level-on-a-win-showing-no-level", 95, 3},
+        // The first save with coins of another currency in the place of the win's: they are never the win's,
+        // which is paid, and they add nothing to the money.
+        {"hard-coins-of-a-win-unmarked", 75, 3},
     };
     const std::string save = Serialization::path();
     for (const auto& [name, paid, level] : cases) {
