@@ -235,6 +235,12 @@ TEST_F(Persistence, AWinSavedByAnEarlierBuildIsPaidOnce) {
         // The first save with no level shown and the reward tripled: the win is level 3's, by the levels
         // played, as the start settles it.
         {"coins-of-a-win-tripled-showing-no-level", 135, 3},
+        // That save with the first level's reward of 20 landing: it is no reward of level 2, the one won by
+        // the levels played, so the win's 30 are paid besides it.
+        {"coins-of-the-first-level-on-a-win-showing-no-level", 95, 3},
+        // The first save with coins of another currency in the place of the win's: they are never the win's,
+        // which is paid, and they add nothing to the money.
+        {"hard-coins-of-a-win-unmarked", 75, 3},
     };
     const std::string save = Serialization::path();
     for (const auto& [name, paid, level] : cases) {
@@ -268,19 +274,23 @@ TEST_F(Persistence, AWinSavedByAnEarlierBuildIsJudgedByTheSaveAloneAndNotByTheBa
 }
 
 TEST_F(Persistence, AWonWorldThatShowsNoLevelIsPaidForTheLevelThatItWonAndShowsTheNext) {
-    root().levels->GoToMenu();
-    root().money->SetStartMoney(0);
-    root().levels->HideLocations();
-    First<Level>() = {Level::State::win, 3};
-    root().Save();
-    Kill();
-    Restart();
-    Step();
-    const MoneyConfig& reward = *MoneyConfig::instance();
-    EXPECT_EQ(Controller::money(), reward.levelWinMoneyBase + 2 * reward.levelWinMoneyCoef);
-    EXPECT_EQ(root().levels->currLocationInd(), 3);
-    EXPECT_EQ(root().levels->levelsPlayed(), 3);
-    EXPECT_EQ(root().levels->state(), Level::State::inMenu);
+    // A count that leaves no level before it settles the win as the first level's.
+    for (const auto& [played, won] : {std::pair{3, 2}, {INT_MIN, 0}}) {
+        SCOPED_TRACE(played);
+        root().levels->GoToMenu();
+        root().money->SetStartMoney(0);
+        root().levels->HideLocations();
+        First<Level>() = {Level::State::win, played};
+        root().Save();
+        Kill();
+        Restart();
+        Step();
+        const MoneyConfig& reward = *MoneyConfig::instance();
+        EXPECT_EQ(Controller::money(), reward.levelWinMoneyBase + won * reward.levelWinMoneyCoef);
+        EXPECT_EQ(root().levels->currLocationInd(), won + 1);
+        EXPECT_EQ(root().levels->levelsPlayed(), played);
+        EXPECT_EQ(root().levels->state(), Level::State::inMenu);
+    }
 }
 
 TEST_F(Persistence, ExtremeCountersAndUnknownSkinsCostNoProgress) {

@@ -21,6 +21,7 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -134,30 +135,34 @@ TEST_F(DesktopStandIns, SharingCopiesTheTextAndSaysSoUnlessTheClipboardRefusesIt
     EXPECT_THAT(messages, testing::Contains(HasSubstr("The clipboard refused the text to share")));
 }
 
-/// Sets the display's variables for as long as it lives, and puts back what was there; null unsets one.
-class DisplayVariables {
+/// Sets environment variables for as long as it lives, and puts back what was there; null unsets one.
+class Variables {
 public:
-    DisplayVariables(const char* display, const char* videoDriver, const char* waylandSocket = nullptr) {
-        Set("DISPLAY", display);
-        Set("WAYLAND_DISPLAY", nullptr);
-        Set("WAYLAND_SOCKET", waylandSocket);
-        Set("SDL_VIDEODRIVER", videoDriver);
+    Variables(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* earlier = std::getenv(name);
+            _earlier.emplace_back(name, earlier ? std::optional<std::string>(earlier) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
     }
-    DisplayVariables(const DisplayVariables&) = delete;
-    ~DisplayVariables() {
+    Variables(const Variables&) = delete;
+    ~Variables() {
         for (const auto& [name, value] : _earlier)
             value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
 
 private:
-    void Set(const char* name, const char* value) {
-        const char* earlier = std::getenv(name);
-        _earlier.emplace_back(name, earlier ? std::optional<std::string>(earlier) : std::nullopt);
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-
     std::vector<std::pair<const char*, std::optional<std::string>>> _earlier;
 };
+
+/// Leaves SDL only that display, or none, and that video driver.
+Variables DisplayVariables(const char* display, const char* videoDriver,
+                           const char* waylandSocket = nullptr) {
+    return {{"DISPLAY", display},
+            {"WAYLAND_DISPLAY", nullptr},
+            {"WAYLAND_SOCKET", waylandSocket},
+            {"SDL_VIDEODRIVER", videoDriver}};
+}
 
 TEST(DesktopDisplay, WithoutOneTheWindowRefusesToOpenAndSaysWhatToDoUnlessADriverWasChosen) {
     __lsan::ScopedDisabler driverLeaks;
@@ -175,7 +180,7 @@ TEST(DesktopDisplay, WithoutOneTheWindowRefusesToOpenAndSaysWhatToDoUnlessADrive
     for (const auto& [display, waylandSocket, why] : missing) {
         SCOPED_TRACE(fmt::format("DISPLAY {0}, WAYLAND_SOCKET {1}", display ? display : "unset",
                                  waylandSocket ? waylandSocket : "unset"));
-        const DisplayVariables variables(display, nullptr, waylandSocket);
+        const Variables variables = DisplayVariables(display, nullptr, waylandSocket);
         EXPECT_THAT(
             [] {
                 SdlWindow("Test", {200, 200});
@@ -185,7 +190,7 @@ TEST(DesktopDisplay, WithoutOneTheWindowRefusesToOpenAndSaysWhatToDoUnlessADrive
                                              "driver with SDL_VIDEODRIVER",
                                              why)));
     }
-    const DisplayVariables variables(nullptr, "offscreen");
+    const Variables variables = DisplayVariables(nullptr, "offscreen");
     EXPECT_NO_THROW(SdlWindow("Test", {200, 200}));
 }
 
@@ -206,6 +211,38 @@ TEST(DesktopLinks, OpenOnlyWhereTheDesktopHasAnOpener) {
 
     EXPECT_FALSE(openedWithout);
     EXPECT_TRUE(openedWith);
+}
+
+TEST(DesktopDataFolder, IsMadeUnderXdgDataHomeOnlyWhenThatIsAFullPath) {
+    std::string folder = std::filesystem::temp_directory_path() / "tarquen-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string home = folder + "/home";
+    const std::string dataHome = folder + "/data";
+    const std::string underHome = home + "/.local/share/Vantorel/Tarquen";
+    const Product product{.company = "Vantorel", .name = "Tarquen"};
+    struct Case {
+        const char* dataHome;
+        std::string found;
+    };
+    const Case cases[] = {
+        {nullptr, underHome},
+        // Else at the filesystem's root, and under the current folder.
+        {"", underHome},
+        {"data", underHome},
+        {dataHome.c_str(), dataHome + "/Vantorel/Tarquen"},
+    };
+    for (const auto& [value, found] : cases) {
+        SCOPED_TRACE(value ? fmt::format("XDG_DATA_HOME \"{0}\"", value) : "XDG_DATA_HOME unset");
+        const Variables variables{{"HOME", home.c_str()}, {"XDG_DATA_HOME", value}};
+        EXPECT_EQ(FindDataFolder(product), found);
+        EXPECT_EQ(std::filesystem::status(found).permissions(), std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(home);
+        std::filesystem::remove_all(dataHome);
+    }
+    const Variables variables{{"HOME", nullptr}, {"XDG_DATA_HOME", ""}};
+    EXPECT_THAT([&] { FindDataFolder(product); },
+                ThrowsMessage<IoError>(HasSubstr("neither XDG_DATA_HOME nor HOME is set to a full path")));
+    EXPECT_TRUE(std::filesystem::remove(folder));
 }
 
 TEST(RealFiles, ContentComesBackAndFailuresNameThePath) {
@@ -278,6 +315,12 @@ TEST(RealFiles, AWriteThatFailsTakesItsTemporaryAwayAndNamesWhatItCouldNotWrite)
     std::filesystem::create_directory(path);
     EXPECT_THAT(IoFailureOf([&] { files.WriteSafely(path, bytes); }), HasSubstr("cannot rename " + path));
     EXPECT_THAT(leftOver(), ElementsAre("Preferences.json"));
+
+    // A folder in the temporary's place can be neither written nor removed: the error is the write's.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path + "~");
+    EXPECT_THAT(IoFailureOf([&] { files.WriteSafely(path, bytes); }),
+                AllOf(HasSubstr("cannot open " + path + "~"), HasSubstr("Is a directory")));
 
     EXPECT_TRUE(std::filesystem::remove_all(folder));
 }

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace Engine {
@@ -56,6 +59,18 @@ bool OnPath(std::string_view command) {
     return false;
 }
 
+/// Where the user's data folders go. By the XDG base directory rules a relative or empty XDG_DATA_HOME is
+/// ignored, as SDL would not: it would put the data under the current folder or at the filesystem's root.
+std::filesystem::path DataHome() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute())
+        return dataHome;
+    const char* home = std::getenv("HOME");
+    if (!home || !std::filesystem::path(home).is_absolute())
+        throw IoError("cannot find the data folder: neither XDG_DATA_HOME nor HOME is set to a full path");
+    return std::filesystem::path(home) / ".local/share";
+}
+
 } // namespace
 
 DesktopDevice::DesktopDevice(const Product& product)
@@ -95,10 +110,15 @@ bool SdlUrlOpener::Open(const std::string& url) {
 }
 
 std::string FindDataFolder(const Product& product) {
-    const SdlOwned<char> folder(SDL_GetPrefPath(product.company.c_str(), product.name.c_str()));
-    if (!folder)
-        throw IoError("cannot make the data folder: {}", SDL_GetError());
-    return std::filesystem::path(folder.get()).parent_path();
+    const std::filesystem::path folder = DataHome() / product.company / product.name;
+    // Private to the user, as the XDG base directory rules ask of every folder made for the data.
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            throw IoError("cannot make the data folder {}: {}", made.string(), std::strerror(errno));
+    }
+    return folder.string();
 }
 
 std::string FindAssetsFolder() {

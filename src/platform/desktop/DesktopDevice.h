@@ -40,7 +40,8 @@ public:
     bool Open(const std::string& url) override;
 };
 
-/// The user's folder for the product's data, made if need be, without a closing slash.
+/// The user's folder for the product's data, made if need be, without a closing slash: under XDG_DATA_HOME
+/// when that is a full path, else under ~/.local/share.
 std::string FindDataFolder(const Product& product);
 
 /// The folder "assets" beside the program.
