@@ -412,4 +412,14 @@ std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_vie
     return members;
 }
 
+std::map<std::string, std::string> ReadMembers(std::string_view text) {
+    const Node root = Parse(text);
+    if (!root.is_object())
+        throw FormatError("the text should be an object");
+    std::map<std::string, std::string> members;
+    for (const auto& [key, node] : root.items())
+        members[key] = node.dump();
+    return members;
+}
+
 } // namespace Engine::Json
