@@ -34,17 +34,11 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/assets/settings/BuildModeSettings.json)
     message(FATAL_ERROR "assets/settings/BuildModeSettings.json would hide TARQUEN_BUILD_MODE; the build makes that asset")
 endif()
 # The data version that the game's saves are of, which the program keeps whatever becomes of the asset beside
-# it. Without the asset it is 1.
+# it.
+include(cmake/DataVersion.cmake)
 set(data_version_asset ${PROJECT_SOURCE_DIR}/assets/settings/DataVersion.json)
-set(data_version 1)
-if(EXISTS ${data_version_asset})
-    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_version_asset})
-    file(READ ${data_version_asset} text)
-    string(JSON data_version ERROR_VARIABLE error GET "${text}" _versionInd)
-    if(error OR NOT data_version MATCHES "^[1-9][0-9]*$")
-        message(FATAL_ERROR "assets/settings/DataVersion.json must give _versionInd as a whole number from 1 up")
-    endif()
-endif()
+tarquen_read_data_version(data_version ${data_version_asset})
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_version_asset})
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/include/BuiltDataVersion.h @ONLY
      CONTENT "#pragma once\n\n/// The data version of assets/settings/DataVersion.json when the program was built.\nconstexpr int BuiltDataVersion = @data_version@;\n")
 

@@ -71,6 +71,8 @@ TEST_F(JsonText, ABadTextNamesTheFieldAndChangesNothing) {
         {R"({"name": "Max")", "not valid JSON at line 1, column 15"},
         {"{\n  \"name\": \"Max\",\n}", "not valid JSON at line 3, column 1"},
         {R"({"name": "Max", "password": "secret)", "not valid JSON at line 1, column 36"},
+        // The parser alone would end the text at the NUL.
+        {std::string("{\"name\": \"Max\"}\n\0{\"name\": \"Bo\"}", 31), "not valid JSON at line 2, column 1"},
         {R"([])", "should be an object"},
         {R"({"name": "Max", "mood": 3})", "mood should be a value of Mood"},
         {R"({"name": "Max", "weight": 1e300})", "weight should be a number"},

@@ -111,28 +111,39 @@ TEST_F(BrokenFiles, ADataVersionAssetThatCannotBeReadCostsNoSave) {
     TarquenRoot::instance()->money->AddMoney(321, false);
     Quit();
     const std::map<std::string, std::string> saved = platform.files.contents;
+    const std::string path = platform.files.assetsFolder() + "/" + asset;
+    // No text stands for no file, and an unreadable one for a folder or a file without permission.
     struct Case {
         std::optional<std::string> text;
         std::string why;
+        bool unreadable = false;
     };
     const Case cases[] = {
         {std::nullopt, "there is no such file"},
+        {std::nullopt, "cannot read " + path + ": Permission denied", true},
+        {"", "the text is not valid JSON at line 1, column 1"},
+        {R"({"_versionInd": 2)", "the text is not valid JSON at line 1, column 18"},
+        {R"({"_versionInd": 1e400})", "the text is not valid JSON at line 1, column 21"},
+        {"null", "the text should be an object"},
+        {R"("two")", "the text should be an object"},
         {"{}", "it has no _versionInd"},
-        {"null", "it is not a JSON object"},
-        {R"({"_versionInd": 2)", "it is not a JSON object"},
-        {R"({"_versionInd": "two"})", "its _versionInd is not a whole number"},
-        {R"("two")", "it is not a JSON object"},
+        {R"({"_versionInd": 2, "note": 1})", "it holds more than _versionInd"},
+        {R"({"_versionInd": "two"})",
+         R"(its _versionInd, "two", is not a whole number from 1 that an int holds)"},
         {R"({"_versionInd": 1})", "it gives data version 1"},
     };
-    for (const auto& [text, why] : cases) {
-        SCOPED_TRACE(text.value_or("no file"));
+    for (const auto& [text, why, unreadable] : cases) {
+        SCOPED_TRACE(why);
         if (running())
             Kill();
         platform.files.contents = saved;
+        platform.files.unreadable.clear();
         if (text)
             platform.files.SetAsset(asset, *text);
         else
             platform.files.RemoveAsset(asset);
+        if (unreadable)
+            platform.files.unreadable.insert(path);
         StartGame();
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(asset), HasSubstr(why),
                                                     HasSubstr("made with data version 2"))));

@@ -21,11 +21,13 @@ std::optional<std::string> ReadBuiltAsset(const std::string& name) {
 } // namespace
 
 bool FakeFiles::Exists(const std::string& path) {
-    return Find(path).has_value();
+    return unreadable.contains(path) || Find(path).has_value();
 }
 
 std::optional<std::string> FakeFiles::Read(const std::string& path) {
     CountOperation(path);
+    if (unreadable.contains(path))
+        throw Engine::IoError("cannot read {0}: Permission denied", path);
     return Find(path);
 }
 

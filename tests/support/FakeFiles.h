@@ -22,6 +22,9 @@ public:
     std::optional<int> failingOperation;
     int operations = 0;
 
+    /// By full path: files that are there but cannot be read, as a folder or a file without permission.
+    std::set<std::string> unreadable;
+
     /// Called with the path of each file that a write or a rename has just made whole.
     std::function<void(const std::string&)> onWritten;
 

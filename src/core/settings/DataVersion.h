@@ -17,6 +17,11 @@ public:
     /// or damaged. The first use checks the asset against it and logs one error where they disagree.
     static void SetBuiltVersion(int version) { _builtVersion = version; }
 
+    /// The version that a text of the asset gives: it must be a JSON object that holds _versionInd alone, a
+    /// whole number from 1 that an int holds. The build's configure reads the asset by the same rule, in
+    /// cmake/DataVersion.cmake. Any other text is a FormatError that says why.
+    static int ReadVersion(std::string_view text);
+
 private:
     static inline Static<std::optional<int>> _builtVersion;
     static inline Static<bool> _assetChecked;

@@ -319,17 +319,8 @@ public:
     }
 };
 
-/// Where the parser stopped, as in "at line 2, column 7", counted as the parser counts. Only that: its own
-/// message quotes the text, which may hold a password.
-std::string WhereParsingStopped(std::string_view text, const nlohmann::json::exception& error) {
-    std::size_t byte = 0;
-    if (const auto* parseError = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
-        byte = parseError->byte;
-    } else {
-        StoppingPlace place;
-        Node::sax_parse(text, &place);
-        byte = place.byte;
-    }
+/// The place of the byte that the parser has read as the `byte`th, as in "at line 2, column 7".
+std::string PlaceOfByte(std::string_view text, std::size_t byte) {
     // The parser counts the end of the text as a character read.
     const std::string_view read = text.substr(0, std::min(byte, text.size()));
     // On the first line, rfind gives npos, and npos + 1 is 0.
@@ -337,11 +328,25 @@ std::string WhereParsingStopped(std::string_view text, const nlohmann::json::exc
     return fmt::format("at line {0}, column {1}", std::ranges::count(read, '\n') + 1, byte - lineStart);
 }
 
+/// Where the parser stopped, counted as the parser counts. Only that: its own message quotes the text, which
+/// may hold a password.
+std::string WhereParsingStopped(std::string_view text, const nlohmann::json::exception& error) {
+    if (const auto* parseError = dynamic_cast<const nlohmann::json::parse_error*>(&error))
+        return PlaceOfByte(text, parseError->byte);
+    StoppingPlace place;
+    Node::sax_parse(text, &place);
+    return PlaceOfByte(text, place.byte);
+}
+
 /// Every refusal of the parser, whatever its kind (a number too large for a double is no parse error to
 /// it), is a FormatError.
 Node Parse(std::string_view text) {
     try {
-        return Node::parse(text);
+        Node root = Node::parse(text);
+        // The parser takes a NUL byte for the end of the text, and so passes over whatever follows one.
+        if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+            throw FormatError("the text is not valid JSON {0}", PlaceOfByte(text, nul + 1));
+        return root;
     } catch (const nlohmann::json::exception& error) {
         throw FormatError("the text is not valid JSON {0}", WhereParsingStopped(text, error));
     }
@@ -404,6 +409,16 @@ std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_vie
         if (node.is_primitive() && !node.is_null())
             members[key] = node.is_string() ? node.get<std::string>() : node.dump();
     }
+    return members;
+}
+
+std::map<std::string, std::string> ReadMembers(std::string_view text) {
+    const Node root = Parse(text);
+    if (!root.is_object())
+        throw FormatError("the text should be an object");
+    std::map<std::string, std::string> members;
+    for (const auto& [key, node] : root.items())
+        members[key] = node.dump();
     return members;
 }
 

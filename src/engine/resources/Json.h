@@ -27,4 +27,8 @@ std::vector<std::string> OverwriteWhatFits(std::string_view text, const Value& t
 /// The members of a JSON object as texts, without those that are null; nothing for any other text.
 std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text);
 
+/// The members of a JSON object, each as its JSON text, so that `2`, `2.0` and `"2"` stay apart. A text that
+/// is not JSON, or not an object, is a FormatError.
+std::map<std::string, std::string> ReadMembers(std::string_view text);
+
 } // namespace Engine::Json

@@ -37,15 +37,19 @@ std::shared_ptr<Asset> Load(const std::type_info& type, const std::string& name,
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    // Names come from settings files, and must not lead out of the folder.
-    if (path.find("..") != std::string::npos)
-        return std::nullopt;
     try {
-        return ports().files->Read(ports().files->assetsFolder() + "/" + path);
+        return ReadFileOrThrow(path);
     } catch (const IoError& error) {
         Log::Error("the asset {0} cannot be read: {1}", Excerpt(path), error.what());
         return std::nullopt;
     }
+}
+
+std::optional<std::string> ReadFileOrThrow(const std::string& path) {
+    // Names come from settings files, and must not lead out of the folder.
+    if (path.find("..") != std::string::npos)
+        return std::nullopt;
+    return ports().files->Read(ports().files->assetsFolder() + "/" + path);
 }
 
 } // namespace Engine::Resources

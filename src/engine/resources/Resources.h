@@ -41,5 +41,8 @@ std::shared_ptr<T> Load(const std::string& name) {
 /// or when it cannot be read, which is logged.
 std::optional<std::string> ReadFile(const std::string& path);
 
+/// The same for a reader that tells why in words of its own: a file that cannot be read is an IoError.
+std::optional<std::string> ReadFileOrThrow(const std::string& path);
+
 } // namespace Resources
 } // namespace Engine
