@@ -135,6 +135,27 @@ TEST_F(JsonText, TheLogSaysWhatBecomesOfAValueThatDoesNotFit) {
                                                "takes its default")));
 }
 
+TEST_F(JsonText, ATextFarOffLogsTenLinesAndCountsTheRest) {
+    std::string keys;
+    for (int key = 0; key < 1'000; ++key)
+        keys += fmt::format(R"("k{0}": 1, )", key);
+    std::string young;
+    for (int entry = 0; entry < 1'000; ++entry)
+        young += R"({"weight": "heavy"}, )";
+    Pet pet;
+    Json::OverwriteWhatFits(fmt::format(R"({{{0}"young": [{1}{{}}], "weight": 2}})", keys, young),
+                            Value::Of(pet), "pets");
+    EXPECT_EQ(pet.weight, 2);
+    EXPECT_EQ(pet.young.size(), 1'001);
+    // The first ten lines, then one for the rest, of the errors and the warnings alike.
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(messages, testing::SizeIs(11));
+    ASSERT_THAT(errors, testing::SizeIs(11));
+    EXPECT_EQ(errors.back(),
+              "pets: 1990 more parts that do not fit or match no field are passed over without a "
+              "line each");
+}
+
 using StoredPreferences = SceneTest;
 
 TEST_F(StoredPreferences, SurviveAKillAndAFailedWrite) {

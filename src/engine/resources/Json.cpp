@@ -20,6 +20,8 @@ using Numbers = boost::mp11::mp_list<std::int8_t, std::uint8_t, std::int16_t, st
 
 // Described types may contain lists of themselves, so the text alone could decide how deep we recurse.
 constexpr int MaxDepth = 64;
+/// The most lines that one forgiving read logs of what does not fit; a text far off tells the rest in one.
+constexpr int MaxReports = 10;
 
 template <class Action>
 void VisitNumber(const Value& value, Action action) {
@@ -102,7 +104,20 @@ public:
     /// The fields of the top-level object that took a value from the text.
     const std::vector<std::string>& givenFields() const { return _givenFields; }
 
+    /// Counts what the read did not log, in one line.
+    void ReportTheRest() const {
+        if (_reports > MaxReports)
+            Log::Error(
+                "{0}: {1} more parts that do not fit or match no field are passed over without a line each",
+                *_source, _reports - MaxReports);
+    }
+
 private:
+    void Report(LogType type, const std::string& message) const {
+        if (++_reports <= MaxReports)
+            Log::Write(type, message);
+    }
+
     [[noreturn]] void Fail(std::string_view expected) const {
         const std::string place = _path.empty() ? "the text" : fmt::to_string(fmt::join(_path, "."));
         throw FormatError("{0} should be {1}", place, expected);
@@ -123,7 +138,7 @@ private:
         } catch (const FormatError& error) {
             if (!_source)
                 throw;
-            Log::Error("{0}: {1}; {2}", *_source, error.what(), fate);
+            Report(LogType::Error, fmt::format("{0}: {1}; {2}", *_source, error.what(), fate));
             read = false;
         }
         _path.pop_back();
@@ -221,7 +236,8 @@ private:
             const bool known = std::ranges::any_of(
                 fields, [&](const Member* field) { return field->name == key && Serialized(*field); });
             if (!known)
-                Log::Warning("{0}: {1} matches no field and is passed over", *_source, PlaceOf(Excerpt(key)));
+                Report(LogType::Warning, fmt::format("{0}: {1} matches no field and is passed over", *_source,
+                                                     PlaceOf(Excerpt(key))));
         }
     }
 
@@ -292,6 +308,7 @@ private:
     std::vector<std::string> _givenFields;
     /// Whether the read is inside a list entry that had no earlier one at its place.
     bool _inNewValue = false;
+    mutable int _reports = 0;
 };
 
 /// Follows a text as far as the parser goes with it, to tell where it gives up. Errors such as a number
@@ -397,6 +414,7 @@ std::vector<std::string> OverwriteWhatFits(std::string_view text, const Value& t
                                            std::string_view source) {
     Reader reader(source);
     reader.Read(Parse(text), target);
+    reader.ReportTheRest();
     return reader.givenFields();
 }
 

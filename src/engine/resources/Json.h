@@ -18,9 +18,10 @@ void Overwrite(std::string_view text, const Value& target);
 /// The same for files that people write, where one slip must not cost the rest: a value that does not fit
 /// is an error in the log and its field is left as it was (inside a list entry, as it was in the entry at
 /// that place, or its default where none stood), a list entry that does not fit is an error and is left out,
-/// and a key that names no field is a warning. Each message begins with `source` and names the field. Only a
-/// text that is not JSON, or not an object, is a FormatError, and then nothing changes. Gives the names of
-/// the top-level fields that took a value from the text.
+/// and a key that names no field is a warning. Each message begins with `source` and names the field; past
+/// the tenth, one error counts the rest, so that a text far off floods no log. Only a text that is not JSON,
+/// or not an object, is a FormatError, and then nothing changes. Gives the names of the top-level fields that
+/// took a value from the text.
 std::vector<std::string> OverwriteWhatFits(std::string_view text, const Value& target,
                                            std::string_view source);
 
