@@ -102,6 +102,7 @@ TEST(StringUtils, ExpandsCodePoints) {
 
 TEST(StringUtils, Lines) {
     EXPECT_EQ(WithLineEndings("a\r\r\nb", "|"), "a|b");
+    EXPECT_EQ(ToLf("a\r\nb\rc"), "a\nbc");
     EXPECT_EQ(GetLineWithCharInd("żż\r\nab\r\nc", 4), "ab");
     EXPECT_EQ(ReplaceLineWith("one\ntwo\nthree", "w", "2"), "one\n2\nthree");
     EXPECT_THROW(ReplaceLineWith("one", "x", "2"), ArgumentError);
